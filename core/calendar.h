@@ -1,0 +1,20 @@
+// Calendar rules shared by the birthday arithmetic and the person entry checks:
+// the date type, leap years (Julian up to 1582, Gregorian after) and month lengths.
+#pragma once
+
+namespace jubelio {
+
+struct Date {
+    int year;
+    int month;
+    int day;
+};
+
+// Divisibility is that of signed division, so -4 and -400 count as divisible.
+bool IsLeapYear(int year);
+
+// February follows IsLeapYear; April, June, September and November have 30 days;
+// every other month number, out-of-range ones included, counts 31.
+int MonthLength(int year, int month);
+
+} // namespace jubelio

@@ -1,0 +1,15 @@
+// The display line of a person: name, the age reached at the next birthday and the months and
+// days until it, or the congratulation on the day, in Norwegian ('N') or English (any other code).
+#pragma once
+
+#include "core/calendar.h"
+
+#include <string>
+#include <string_view>
+
+namespace jubelio {
+
+// The line is formed whole, however long the name.
+std::string MakeDisplayLine(std::string_view record, Date today, char language);
+
+} // namespace jubelio

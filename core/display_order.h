@@ -1,0 +1,34 @@
+// The four display orders (0 alphabetical, 1 date, 2 age, any other chronological), each
+// forwards or reversed, kept by inserting every record at the position its rule computes.
+#pragma once
+
+#include "core/calendar.h"
+#include "core/register_lists.h"
+
+#include <string>
+#include <string_view>
+
+namespace jubelio {
+
+inline constexpr int kSortAlphabetical = 0;
+inline constexpr int kSortDate = 1;
+inline constexpr int kSortAge = 2;
+inline constexpr int kSortChronological = 3;
+
+// Equal names byte for byte and equal day, month and year numbers; the memo texts don't count.
+bool IsSamePerson(std::string_view a, std::string_view b);
+
+// Each rule inserts the record and its line at the same position, or nothing when it meets the
+// same person where its rule looks.
+void InsertRecord(RegisterLists& lists, std::string record, std::string line, int sortMode,
+                  int reverse, Date today);
+void InsertAlphabetical(RegisterLists& lists, std::string record, std::string line, int reverse);
+void InsertByDate(RegisterLists& lists, std::string record, std::string line, int sortMode,
+                  int reverse);
+void InsertChronological(RegisterLists& lists, std::string record, std::string line, int reverse,
+                         Date today);
+
+// Places every record anew with a line formed for today in the language; drops repeated persons.
+void RebuildLists(RegisterLists& lists, int sortMode, int reverse, Date today, char language);
+
+} // namespace jubelio

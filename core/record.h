@@ -1,0 +1,44 @@
+// The person record: one register entry as one text, name '#' day ' ' month ' ' year '#' memo,
+// and the memo list it carries. Texts are Windows-1252 byte strings.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubelio {
+
+// Limits of the data model, in characters (without any terminator).
+inline constexpr std::size_t kMaxRecordLength = 29999;
+inline constexpr std::size_t kMaxNameLength = 199;
+inline constexpr std::size_t kMaxMemoKeyLength = 20;
+inline constexpr std::size_t kMaxMemoCommentLength = 200;
+
+struct PersonRecord {
+    std::string name, day, month, year, memo;
+};
+
+// Never fails: missing parts come back empty.
+PersonRecord ParseRecord(std::string_view record);
+
+std::string ComposeRecord(std::string_view name, std::string_view day, std::string_view month,
+                          std::string_view year, std::string_view memo);
+
+// Leading blanks skipped, an optional sign, then the digits up to the first other character;
+// 0 when there are none. Values beyond the range of int saturate.
+int NumberOf(std::string_view text);
+
+// The memo entries in the order in which they stand: every '#'-separated segment of more than
+// two characters.
+std::vector<std::string> SplitMemoText(std::string_view memo);
+
+// The first 20 characters of the key, one blank, the first 200 characters of the comment.
+std::string ComposeMemoEntry(std::string_view key, std::string_view comment);
+
+struct MemoEntry {
+    std::string key, comment;
+};
+
+MemoEntry SplitMemoEntry(std::string_view entry);
+
+} // namespace jubelio

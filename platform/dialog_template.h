@@ -1,0 +1,91 @@
+// Dialog and menu templates as data: sizes and positions in dialog units, controls in template
+// (and tab) order, texts as Windows-1252 bytes. The resources in res/ fill these tables; the
+// platform layer builds windows from them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace jubelio::platform {
+
+enum class ControlKind {
+    PushButton,  // kDefaultButton marks the default push button
+    CheckBox,    // automatic check box
+    RadioButton, // automatic radio button; kGroup on the first of a group
+    GroupBox,
+    StaticText, // left-aligned
+    Edit,
+    ListBox,
+    Icon, // text holds nothing; icon is the resource id
+};
+
+// Style bits of a control. A control is visible unless kHidden is set.
+enum ControlStyle : std::uint32_t {
+    kTabStop = 1u << 0,
+    kGroup = 1u << 1,
+    kHidden = 1u << 2,
+    kDisabled = 1u << 3,
+    kDefaultButton = 1u << 4,
+    kBorder = 1u << 5,      // edit, list box
+    kReadOnly = 1u << 6,    // edit
+    kNumber = 1u << 7,      // edit: digits only when typed
+    kMultiLine = 1u << 8,   // edit
+    kAutoHScroll = 1u << 9, // edit
+    kNoHideSel = 1u << 10,  // edit
+    kSort = 1u << 11,       // list box: sorted insertion on add
+    kNotify = 1u << 12,     // list box: reports selection changes and double-clicks
+    kVScroll = 1u << 13,    // list box
+    kNoIntegralHeight = 1u << 14,
+    kUseTabStops = 1u << 15, // list box
+};
+
+struct ControlTemplate {
+    int id; // -1 for a control without an id
+    ControlKind kind;
+    int x, y, cx, cy;      // dialog units
+    std::uint32_t style;   // ControlStyle bits
+    std::string_view text; // Windows-1252
+    int icon = 0;          // ControlKind::Icon: the icon's resource id
+};
+
+// Style bits of a dialog.
+enum DialogStyle : std::uint32_t {
+    kCaption = 1u << 0,
+    kSystemMenu = 1u << 1,
+    kMinimizeBox = 1u << 2,
+    kMaximizeBox = 1u << 3,
+    kModalFrame = 1u << 4,
+    kContextHelp = 1u << 5,
+    kAppWindow = 1u << 6, // a taskbar button of its own
+};
+
+struct DialogTemplate {
+    int id;
+    int cx, cy;               // dialog units
+    std::uint32_t style;      // DialogStyle bits
+    std::string_view caption; // Windows-1252
+    std::string_view font;    // "Fixedsys" or "MS Sans Serif"
+    int pointSize;
+    int menu; // menu resource id, 0 for none
+    std::vector<ControlTemplate> controls;
+};
+
+struct MenuItemTemplate {
+    int command;                         // 0 for a separator or a drop-down
+    std::string_view text;               // Windows-1252; '&' marks the access key
+    std::vector<MenuItemTemplate> items; // a drop-down's items
+};
+
+struct MenuTemplate {
+    int id;
+    std::vector<MenuItemTemplate> items; // the menu bar's drop-downs
+};
+
+// Provided by the resources (res/); nullptr for an unknown id.
+const DialogTemplate* FindDialogTemplate(int id);
+const MenuTemplate* FindMenuTemplate(int id);
+// The string table; empty for an unknown id.
+std::string_view LoadResourceString(int id);
+
+} // namespace jubelio::platform
