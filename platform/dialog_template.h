@@ -38,6 +38,7 @@ enum ControlStyle : std::uint32_t {
     kVScroll = 1u << 13,    // list box
     kNoIntegralHeight = 1u << 14,
     kUseTabStops = 1u << 15, // list box
+    kNoPrefix = 1u << 16,    // static text: '&' shows as itself, no access key
 };
 
 struct ControlTemplate {
