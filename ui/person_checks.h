@@ -1,0 +1,29 @@
+// The checks a person's name and date of birth must pass before they become a person record:
+// one rule per date field, run as the focus leaves it, and the check of the whole person on OK.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jubelio {
+
+enum class DateField { Day, Month, Year };
+
+struct CheckFailure {
+    std::string message;   // Windows-1252, in the language asked for
+    std::string resetText; // what the field gets back; empty for the whole-person check
+};
+
+// The first character must be a digit (for the year also '-'), the second, when there is one, a
+// digit; the day and month must then lie within 1..31 and 1..12. Nothing past the second
+// character is looked at, except through the number of the whole text.
+std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text, char language);
+
+// 29 February, the days of the month, the name, and '#' in the name and year, in this order; only
+// the first failure is reported. The field rules are not repeated here.
+std::optional<std::string> CheckPerson(std::string_view name, std::string_view day,
+                                       std::string_view month, std::string_view year,
+                                       char language);
+
+} // namespace jubelio
