@@ -1,0 +1,110 @@
+// The display line: the birthday arithmetic of one record for one day, printed in one language.
+#include "core/display_line.h"
+
+#include "core/cp1252.h"
+#include "core/record.h"
+
+#include <cstdint>
+
+namespace jubelio {
+
+using namespace literals;
+
+namespace {
+
+struct Wording {
+    std::size_t nameWidth;
+    std::string_view reach;    // between the name and the age
+    std::string_view afterAge; // right after the age
+    std::string_view today;    // the congratulation that ends the line on the birthday
+    std::string_view in;       // before the countdown
+    std::string_view joiner;   // between the months and the days
+    std::string_view day, days, month, months; // each singular padded to its plural's width
+};
+
+constexpr Wording kNorwegian{
+    .nameWidth = 22,
+    .reach = " fyller ",
+    .afterAge = " år"_cp,
+    .today = " i dag, GRATULERER!",
+    .in = " om ",
+    .joiner = " og ",
+    .day = "dag  ",
+    .days = "dager",
+    .month = "måned  "_cp,
+    .months = "måneder"_cp,
+};
+
+constexpr Wording kEnglish{
+    .nameWidth = 24,
+    .reach = " reach ",
+    .afterAge = "",
+    .today = " today, CONGRATULATIONS!",
+    .in = " in ",
+    .joiner = " and ",
+    .day = "day ",
+    .days = "days",
+    .month = "month ",
+    .months = "months",
+};
+
+// Right-aligned in at least two columns, never cut. The numbers are 64-bit so that no year a
+// record can hold makes the arithmetic overflow.
+std::string TwoColumns(std::int64_t number) {
+    std::string text = std::to_string(number);
+    if (text.size() < 2) {
+        text.insert(0, 2 - text.size(), ' ');
+    }
+    return text;
+}
+
+std::string_view UnitWord(std::int64_t count, std::string_view singular, std::string_view plural) {
+    return count == 1 ? singular : plural;
+}
+
+} // namespace
+
+std::string MakeDisplayLine(std::string_view record, Date today, char language) {
+    const PersonRecord person = ParseRecord(record);
+    const std::int64_t birthDay = NumberOf(person.day);
+    const std::int64_t birthMonth = NumberOf(person.month);
+    const std::int64_t birthYear = NumberOf(person.year);
+
+    std::int64_t days = birthDay - today.day;
+    std::int64_t months = birthMonth - today.month;
+    std::int64_t age = std::int64_t{today.year} - birthYear;
+    if (birthYear < 0) {
+        // There is no year 0: from the year -1 to the year 1 is one year.
+        --age;
+    }
+    if (months < 0 || (months == 0 && days < 0)) {
+        months += 12;
+        ++age;
+    }
+    if (days < 0) {
+        // The borrow is always the current month's length, whatever month the birthday is in.
+        days += MonthLength(today.year, today.month);
+        --months;
+    }
+
+    const Wording& words = language == 'N' ? kNorwegian : kEnglish;
+    std::string line(person.name);
+    if (line.size() < words.nameWidth) {
+        line.append(words.nameWidth - line.size(), ' ');
+    }
+    line.append(words.reach).append(TwoColumns(age)).append(words.afterAge);
+    if (months == 0 && days == 0) {
+        line.append(words.today);
+        return line;
+    }
+    line.append(words.in);
+    if (months != 0) {
+        line.append(TwoColumns(months)).append(1, ' ');
+        line.append(UnitWord(months, words.month, words.months)).append(words.joiner);
+    }
+    line.append(TwoColumns(days)).append(1, ' ');
+    line.append(UnitWord(days, words.day, words.days));
+    return line;
+}
+
+} // namespace jubelio
