@@ -1,0 +1,80 @@
+// The record store and the display list move together, and an observer hears of every change.
+#include "core/register_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace jubelio {
+namespace {
+
+class RecordingObserver : public RegisterListsObserver {
+public:
+    void Inserted(std::size_t i) override { events.push_back("+" + std::to_string(i)); }
+    void Deleted(std::size_t i) override { events.push_back("-" + std::to_string(i)); }
+    void Cleared() override { events.push_back("clear"); }
+
+    std::vector<std::string> events;
+};
+
+// Every entry as "record|line", so that a pair torn apart shows.
+std::vector<std::string> Pairs(const RegisterLists& lists) {
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < lists.Count(); ++i) {
+        pairs.push_back(lists.Record(i) + "|" + lists.Line(i));
+    }
+    return pairs;
+}
+
+TEST(RegisterListsTest, InsertDeleteAndClearKeepBothListsInStep) {
+    RegisterLists lists;
+    RecordingObserver observer;
+    lists.SetObserver(&observer);
+
+    lists.Insert(0, "b", "B");
+    lists.Insert(0, "a", "A");
+    lists.Insert(2, "d", "D");
+    lists.Insert(2, "c", "C");
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "b|B", "c|C", "d|D"}));
+
+    lists.Delete(1);
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "c|C", "d|D"}));
+    lists.Delete(2);
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "c|C"}));
+
+    lists.Clear();
+    EXPECT_EQ(lists.Count(), 0u);
+    EXPECT_EQ(observer.events,
+              (std::vector<std::string>{"+0", "+0", "+2", "+2", "-1", "-2", "clear"}));
+}
+
+TEST(RegisterListsTest, PositionsOutsideTheListsLoseAndBreakNothing) {
+    RegisterLists lists;
+    RecordingObserver observer;
+    lists.SetObserver(&observer);
+    lists.Insert(0, "a", "A");
+
+    lists.Delete(1);
+    lists.Delete(static_cast<std::size_t>(-1));
+    lists.Insert(7, "z", "Z");
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "z|Z"}));
+    EXPECT_EQ(lists.Record(5), "");
+    EXPECT_EQ(lists.Line(5), "");
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"+0", "+1"}));
+}
+
+TEST(RegisterListsTest, ADetachedObserverHearsNothing) {
+    RegisterLists lists;
+    RecordingObserver observer;
+    lists.SetObserver(&observer);
+    lists.Insert(0, "a", "A");
+    lists.SetObserver(nullptr);
+    lists.Insert(1, "b", "B");
+    lists.Delete(0);
+    lists.Clear();
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"+0"}));
+}
+
+} // namespace
+} // namespace jubelio
