@@ -18,7 +18,8 @@ struct PersonRecord {
     std::string name, day, month, year, memo;
 };
 
-// Never fails: missing parts come back empty.
+// Never fails: missing parts come back empty, and parts longer than the limits above come back
+// whole.
 PersonRecord ParseRecord(std::string_view record);
 
 std::string ComposeRecord(std::string_view name, std::string_view day, std::string_view month,

@@ -20,11 +20,14 @@ public:
 class RegisterLists {
 public:
     std::size_t Count() const;
+    // An empty text for a position outside the lists.
     const std::string& Record(std::size_t i) const;
     const std::string& Line(std::size_t i) const;
 
-    // Inserts at i (0 <= i <= Count()); the entries from i on move down by one.
+    // Inserts at i (0 <= i <= Count()); the entries from i on move down by one. A position past
+    // the end appends.
     void Insert(std::size_t i, std::string record, std::string line);
+    // A position outside the lists changes nothing and tells the observer nothing.
     void Delete(std::size_t i);
     void Clear();
 
