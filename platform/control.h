@@ -1,0 +1,81 @@
+// A handle on one control of a running dialog, found by its numeric id. Texts are Windows-1252.
+// While the dialog has no window (before DoModal, after it ends) and for an id the template does
+// not hold, the handle is inert: it changes nothing and reads empty.
+#pragma once
+
+#include "platform/dialog_template.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace jubelio::platform {
+
+class CDialog;
+namespace detail {
+class DialogWindow;
+}
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    // False for the inert stand-in of an id the template does not hold.
+    bool Exists() const { return m_exists; }
+    int GetDlgCtrlID() const { return m_id; }
+    ControlKind Kind() const { return m_kind; }
+
+    // The control's text (label, field contents). An edit's line breaks read back as CR LF.
+    void SetWindowText(std::string_view text);
+    std::string GetWindowText() const;
+
+    // Style bits as in ControlStyle; kHidden and kDisabled take effect at once, the others only
+    // report what the template gave.
+    void ModifyStyle(std::uint32_t remove, std::uint32_t add);
+    std::uint32_t GetStyle() const;
+    void ShowWindow(bool show) { ModifyStyle(show ? kHidden : 0u, show ? 0u : kHidden); }
+    void EnableWindow(bool enable) {
+        ModifyStyle(enable ? kDisabled : 0u, enable ? 0u : kDisabled);
+    }
+    bool IsVisible() const;
+    bool IsEnabled() const;
+
+    // Moves the input focus here; the control that loses it reports KillFocus first.
+    void SetFocus();
+    bool HasFocus() const;
+
+    // Check box and radio button: 1 checked, 0 unchecked. Setting reports no click.
+    void SetCheck(int state);
+    int GetCheck() const;
+
+    // Edit: the most characters the user can type or paste (the text already there stays as it
+    // is). 0 restores the default limit.
+    void SetLimitText(int maxChars);
+    int GetLimitText() const;
+
+    // The Qt widget behind the control, for the layer and for tests; nullptr while inert.
+    QWidget* Widget() const { return m_widget; }
+
+protected:
+    Control(CDialog* dialog, const ControlTemplate* tmpl);
+
+private:
+    friend class CDialog;
+    friend class detail::DialogWindow;
+    virtual void Attach(QWidget* widget);
+    virtual void Detach();
+
+    CDialog* m_dialog;
+    bool m_exists;
+    int m_id;
+    ControlKind m_kind;
+    std::uint32_t m_style;
+    QWidget* m_widget = nullptr;
+    int m_limit = 0;
+};
+
+} // namespace jubelio::platform

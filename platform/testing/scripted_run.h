@@ -1,0 +1,111 @@
+// Scripting real dialogs in UI tests (offscreen platform, GoogleTest). A ScriptedRun installs
+// itself for the test's lifetime: each dialog that opens runs the next script queued for its
+// template, inside its own modal loop; each message box takes the next queued answer instead of
+// waiting for a user and is recorded. Whatever is left unused when the run ends, and every dialog
+// or message box that finds nothing queued, fails the test (the dialog is then cancelled, so a
+// test never hangs).
+#pragma once
+
+#include "platform/dialog.h"
+#include "platform/ids.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace jubelio::platform::testing {
+
+// What a message box showed, and how it was answered.
+struct ShownMessageBox {
+    std::string text;    // Windows-1252, as given
+    std::string caption; // as shown: the given caption, or the application's name
+    bool captionGiven = false;
+    bool warningIcon = false;
+    bool yesNo = false; // false: the OK button only
+    int answer = 0;
+    int ownerTemplate = 0; // template id of the owning dialog, 0 for none
+};
+
+// Drives one open dialog with real input events: focus changes fire focus-out, keys go through
+// the same filters as a user's.
+class DialogDriver {
+public:
+    explicit DialogDriver(CDialog& dialog) : m_dialog(dialog) {}
+
+    CDialog& Dialog() { return m_dialog; }
+    // The widget of a control; fails the test and returns nullptr for an unknown id.
+    QWidget* Widget(int id);
+
+    // Focuses the control (the previous one reports KillFocus) and types the Windows-1252 text
+    // as key presses.
+    void Type(int id, std::string_view text);
+    // Focuses the control, selects all its text and deletes it with a key press.
+    void Clear(int id);
+    // Clicks the control with the mouse (the press moves the focus first, as for a user).
+    void Click(int id);
+    // Moves the focus to the control (by Tab order reason, as the Tab key would).
+    void Focus(int id);
+    // Key presses to the control holding the focus (or the window).
+    void Key(int qtKey, int qtModifiers = 0);
+    void Enter();
+    void Escape();
+    void Tab();
+    // Alt plus the letter: the access key.
+    void AccessKey(char letter);
+    // The close box of the title bar.
+    void Close();
+    // List box: a click on the item, a double-click on the item.
+    void ClickItem(int listId, int index);
+    void DoubleClickItem(int listId, int index);
+
+    // What the dialog shows now.
+    std::string Text(int id);
+    std::string Caption();
+    bool IsVisible(int id);
+    bool IsEnabled(int id);
+    int FocusId();
+
+private:
+    CDialog& m_dialog;
+};
+
+using DialogScript = std::function<void(DialogDriver&)>;
+
+class ScriptedRun {
+public:
+    ScriptedRun();
+    ~ScriptedRun();
+    ScriptedRun(const ScriptedRun&) = delete;
+    ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+    // The next dialog built on templateId runs this script once it has opened. The script
+    // should end the dialog (click OK, press Escape, ...); one that does not fails the test.
+    void OnDialog(int templateId, DialogScript script);
+    // The next message box gets this answer (IDOK, IDYES, IDNO).
+    void AnswerMessageBox(int answer);
+
+    // Every message box shown so far, oldest first.
+    const std::vector<ShownMessageBox>& MessageBoxes() const { return m_shown; }
+    // Template ids of the dialogs opened so far, in opening order.
+    const std::vector<int>& OpenedDialogs() const { return m_opened; }
+
+private:
+    friend struct ScriptedRunHooks;
+    struct PendingScript {
+        int templateId;
+        DialogScript script;
+    };
+    std::deque<PendingScript> m_scripts;
+    std::deque<int> m_answers;
+    std::vector<ShownMessageBox> m_shown;
+    std::vector<int> m_opened;
+};
+
+// Delivers one tick of every running timer of every open dialog now.
+void FireTimers();
+
+} // namespace jubelio::platform::testing
