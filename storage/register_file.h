@@ -1,0 +1,59 @@
+// The register file on disk: reading its lines and the text import, composing its bytes, and
+// replacing a file only once its new contents are safely written. Paths are file-system bytes,
+// failures come back as errno values; showing them is the caller's business.
+#pragma once
+
+#include "core/register_lists.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubelio {
+
+inline constexpr std::string_view kRecordPrefix = "1001:";
+
+struct RegisterFileRead {
+    // False when the file could not be opened or could not be read to its end; then `records`
+    // is empty, so that a half-read file never passes for the whole register.
+    bool opened = false;
+    int error = 0;
+    std::vector<std::string> records;
+};
+
+// The records of a register file in file order. A line is taken whole however long; LF ends a
+// line and a CR directly before it goes with it; a last line without line end counts. Lines
+// shorter than seven characters (an LF counted as one) or not beginning with "1001:" are
+// skipped. Needs read access only.
+RegisterFileRead ReadRegisterLines(const std::string& path);
+
+// Every line of the import file is a record of its own, without prefix and without its line end
+// (the same line ends as above); an empty line is an empty record.
+RegisterFileRead ReadTextImport(const std::string& path);
+
+// The file's bytes for the record store in its order: "1001:" + record + CR LF for every record
+// longer than two characters; with `reducedRecords` each record is cut to name and date first.
+std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords);
+
+// Name and date only: "name#day month year#" as the record parses.
+std::string ReducedRecord(std::string_view record);
+
+// Writes `bytes` to a new file beside the target and renames it over the target once every byte
+// is written and synced. A symbolic link stays a link and its final target gets the contents;
+// an existing file's permission bits are kept. Returns 0, or the errno of the first failure,
+// in which case the old file is as it was and no temporary file is left behind.
+int SaveFileSafely(const std::string& path, std::string_view bytes);
+
+struct RescueResult {
+    int error = 0;
+    std::string path;
+};
+
+// The folder for rescue files: $XDG_DATA_HOME/jubelio, or ~/.local/share/jubelio.
+std::string RescueDirectory();
+
+// Writes `bytes` to a new file data-YYYYMMDD-HHMMSS[-n].jub in RescueDirectory(), creating the
+// folders as needed and never replacing an earlier file. Gives the full path, or the errno.
+RescueResult WriteRescueFile(std::string_view bytes);
+
+} // namespace jubelio
