@@ -1,0 +1,85 @@
+// Forwards the register's changes to the list boxes that show it.
+#include "ui/display_list_view.h"
+
+namespace jubelio {
+
+DisplayListView::~DisplayListView() {
+    Detach();
+}
+
+void DisplayListView::Attach(RegisterLists& lists, platform::ListBox* displayList,
+                             platform::ListBox* store) {
+    Detach();
+    m_lists = &lists;
+    m_displayList = displayList;
+    m_store = store;
+    m_lists->SetObserver(this);
+    if (m_displayList != nullptr) {
+        m_displayList->AttachSource(&m_lineColumn);
+    }
+    if (m_store != nullptr) {
+        m_store->AttachSource(&m_recordColumn);
+    }
+}
+
+void DisplayListView::Detach() {
+    if (m_lists != nullptr) {
+        m_lists->SetObserver(nullptr);
+    }
+    if (m_displayList != nullptr) {
+        m_displayList->AttachSource(nullptr);
+    }
+    if (m_store != nullptr) {
+        m_store->AttachSource(nullptr);
+    }
+    m_lists = nullptr;
+    m_displayList = nullptr;
+    m_store = nullptr;
+}
+
+DisplayListView::Batch::Batch(DisplayListView& view) : m_view(view) {
+    ++m_view.m_batches;
+}
+
+DisplayListView::Batch::~Batch() {
+    if (--m_view.m_batches == 0) {
+        m_view.Tell([](platform::ListBox& box) { box.SourceReset(); });
+    }
+}
+
+template <typename Notice> void DisplayListView::Tell(Notice notice) {
+    if (m_batches > 0) {
+        return;
+    }
+    for (platform::ListBox* box : {m_displayList, m_store}) {
+        if (box != nullptr) {
+            notice(*box);
+        }
+    }
+}
+
+void DisplayListView::Inserted(std::size_t i) {
+    Tell([i](platform::ListBox& box) { box.SourceInserted(static_cast<int>(i)); });
+}
+
+void DisplayListView::Deleted(std::size_t i) {
+    Tell([i](platform::ListBox& box) { box.SourceDeleted(static_cast<int>(i)); });
+}
+
+void DisplayListView::Cleared() {
+    Tell([](platform::ListBox& box) { box.SourceReset(); });
+}
+
+std::size_t DisplayListView::Column::Count() const {
+    return m_view.m_lists != nullptr ? m_view.m_lists->Count() : 0;
+}
+
+const std::string& DisplayListView::Column::Text(std::size_t index) const {
+    static const std::string empty;
+    if (m_view.m_lists == nullptr) {
+        return empty;
+    }
+    return m_lines ? m_view.m_lists->Line(index) : m_view.m_lists->Record(index);
+}
+
+} // namespace jubelio

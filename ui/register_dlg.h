@@ -1,0 +1,121 @@
+// The main window: the register in its two parallel lists, shown in one of four orders, with the
+// commands that change, save, undo, relabel and explain it. Every command is a handler here.
+#pragma once
+
+#include "core/calendar.h"
+#include "core/register_lists.h"
+#include "platform/dialog.h"
+#include "ui/display_list_view.h"
+
+#include <string>
+
+namespace jubelio {
+
+class CRegisterDlg : public platform::CDialog {
+public:
+    CRegisterDlg();
+    ~CRegisterDlg() override;
+
+    // Keeps the day-change refresh waiting while it lives: a command that holds a list position
+    // across its dialog must not see the lists rebuilt under it. A tick that fell into the hold
+    // runs when the last hold ends. Every command of this window runs inside one already.
+    class DayChangeHold {
+    public:
+        explicit DayChangeHold(CRegisterDlg& dialog);
+        ~DayChangeHold();
+        DayChangeHold(const DayChangeHold&) = delete;
+        DayChangeHold& operator=(const DayChangeHold&) = delete;
+
+    private:
+        CRegisterDlg& m_dialog;
+    };
+
+    // Reads a register file into the lists, every record in chronological position. False when
+    // the file could not be read; the lists are then as they were, and with reportErrors the
+    // user has seen why.
+    bool ReadRegisterFile(const std::string& path, bool replace, bool reportErrors);
+    // Writes the record store to a register file, replacing it only once the new contents are
+    // safely on disk, and then stores the language setting. False after a failure, which the
+    // user has then seen.
+    bool WriteRegisterFile(const std::string& path, bool reducedRecords);
+    // Writes data.jub; the dirty flag is cleared only when the write succeeded.
+    void SaveRegister();
+    // Relabels the window and its menu in m_language and rebuilds the lists.
+    void ApplyLanguage();
+    // Reads today from the clock, and the clock fields too while they are shown.
+    void ReadToday();
+    // Places every record anew by m_sortMode and m_reverse with lines for today in m_language.
+    void RebuildLists();
+    // Inserts a record and its line where m_sortMode and m_reverse put it.
+    void InsertRecord(std::string record, std::string line);
+    Date Today() const { return {m_todayYear, m_todayMonth, m_todayDay}; }
+    // Shows the six clock fields; nothing hides them again.
+    void ShowClockFields();
+    bool ClockFieldsShown() const;
+
+    // Ends the window as its close box does (the destroy handler then saves); a dialog open on
+    // top of it is cancelled first. For a termination signal.
+    void EndByRequest();
+
+    // Commands of the person editing and of the backup, each in a file of its own.
+    void OnNew();
+    void OnEdit();
+    void OnDelete();
+    void OnSaveBackup();
+    void OnLoadBackup();
+
+    // Commands defined with the window.
+    void OnSave();
+    void OnUndoAll();
+    void OnExit();
+    void OnLanguage();
+    void OnHelpButton();
+    void OnProgramHelp();
+    void OnAbout();
+    void OnImport();
+    void OnSortMode(int sortMode);
+    void OnReverse();
+
+    // The register: record store and display list, entry i of one belonging to entry i of the
+    // other.
+    RegisterLists m_lists;
+
+    // Exchanged with the controls by UpdateData.
+    int m_reverse = 0;
+    int m_sortMode = -1;
+    int m_clockYear = 0;
+    int m_clockDay = 0;
+    int m_clockMinute = 0;
+    int m_clockMonth = 0;
+    int m_clockSecond = 0;
+    int m_clockHour = 0;
+
+    int m_todayYear = 0;
+    int m_todayMonth = 0;
+    int m_todayDay = 0;
+    // 1 while the lists hold changes not yet written to data.jub.
+    int m_dirty = 0;
+    // 'N' Norwegian, every other code English.
+    char m_language = '\0';
+
+protected:
+    int OnCreate() override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+    void OnTimer(int id) override;
+    void OnSysCommand(int command) override;
+    void OnPaint(platform::Painter& painter) override;
+
+private:
+    void WireCommand(int id, void (CRegisterDlg::*handler)());
+    void DayChangeTick();
+    void ReleaseHold();
+
+    DisplayListView m_view;
+    int m_holds = 0;
+    bool m_tickWaiting = false;
+    bool m_endRequested = false;
+};
+
+} // namespace jubelio
