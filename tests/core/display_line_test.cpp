@@ -113,7 +113,7 @@ TEST(DisplayLineTest, LeapDaysAndTheBorrowedMonth) {
         {"Anna Lind#5 3 1960#", {1999, 2, 20}, 'E', "Anna Lind                reach 39 in 13 days"},
         {"Anna Lind#5 3 1860#", {1900, 2, 20}, 'E', "Anna Lind                reach 40 in 13 days"},
         {"Anna Lind#1 2 1960#", {1999, 1, 31}, 'E', "Anna Lind                reach 39 in  1 day "},
-        {"Anna Lind#0 2 1960#",
+        {"Anna Lind# 2 1960#",
          {1999, 1, 31},
          'E',
          "Anna Lind                reach 39 today, CONGRATULATIONS!"},
