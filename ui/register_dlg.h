@@ -111,11 +111,13 @@ private:
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
+    void RescueRegister();
 
     DisplayListView m_view;
     int m_holds = 0;
     bool m_tickWaiting = false;
     bool m_endRequested = false;
+    bool m_destroying = false;
 };
 
 } // namespace jubelio

@@ -1,0 +1,19 @@
+// The About box: the program's name and version, what it is, who wrote it, and that it is free.
+#pragma once
+
+#include "platform/dialog.h"
+
+namespace jubelio {
+
+class CAboutDlg : public platform::CDialog {
+public:
+    explicit CAboutDlg(platform::CDialog* parent = nullptr);
+
+    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
+    char m_language = '\0';
+
+protected:
+    bool OnInitDialog() override;
+};
+
+} // namespace jubelio

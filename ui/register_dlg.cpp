@@ -1,0 +1,471 @@
+// The main window: start-up, the lists and their order, the day-change refresh, painting, the
+// register file as the window reads and writes it, save, undo all, exit, language and help.
+#include "ui/register_dlg.h"
+
+#include "core/cp1252.h"
+#include "core/display_line.h"
+#include "core/display_order.h"
+#include "platform/clock.h"
+#include "platform/file_name.h"
+#include "platform/front_windows.h"
+#include "platform/function_key.h"
+#include "platform/profile.h"
+#include "platform/system_error_text.h"
+#include "platform/working_directory.h"
+#include "res/resource_ids.h"
+#include "storage/file_messages.h"
+#include "storage/language_setting.h"
+#include "storage/register_file.h"
+#include "ui/about_dlg.h"
+#include "ui/help_texts.h"
+#include "ui/language_dlg.h"
+#include "ui/quit_dlg.h"
+#include "ui/undo_all_dlg.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace jubelio {
+
+namespace {
+
+using namespace jubelio::literals;
+
+constexpr int kDayChangeTimer = 1;
+constexpr int kDayChangePeriodMs = 5000;
+constexpr std::string_view kRegisterFileName = "data.jub";
+constexpr std::string_view kImportFileName = "jubelio.txt";
+constexpr std::string_view kMessageCaption = "Jubelio";
+
+// The picture stands above the column of buttons, scaled down from its full size.
+constexpr int kPictureLeft = 10;
+constexpr int kPictureTop = 10;
+constexpr int kPictureSize = 90;
+
+// The order in which New makes them visible.
+constexpr std::array<int, 6> kClockFields = {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH,  IDC_CLOCK_DAY,
+                                             IDC_CLOCK_HOUR, IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND};
+
+struct Label {
+    int id;
+    std::string_view norwegian;
+    std::string_view english;
+};
+
+const std::array<Label, 6>& MenuItemLabels() {
+    static const std::array<Label, 6> labels = {{
+        {ID_FILE_SAVE_BACKUP, "&Ta sikkerhetskopi", "&Save to backup"},
+        {ID_FILE_LOAD_BACKUP, "&Last sikkerhetskopi", "&Load Backup"},
+        {ID_FILE_LANGUAGE, "S&pråk"_cp, "L&anguage"},
+        {ID_FILE_EXIT, "&Slutt", "E&xit"},
+        {ID_HELP_HELP, "&Hjelp", "&Help"},
+        {ID_HELP_ABOUT, "&Om Jubelio", "&About"},
+    }};
+    return labels;
+}
+
+const std::array<Label, 14>& ControlLabels() {
+    static const std::array<Label, 14> labels = {{
+        {IDC_EDIT, "&Endre", "&Edit"},
+        {IDC_NEW, "&Ny", "&New"},
+        {IDC_DELETE, "&Fjern", "&Delete"},
+        {IDC_SAVE, "&Lagre", "&Save"},
+        {IDC_UNDO_ALL, "An&gre alt", "&Undo all"},
+        {IDC_EXIT, "&Slutt", "E&xit"},
+        {IDC_HELP, "&Hjelp", "&Help"},
+        {IDC_IMPORT, "Last", "Load"},
+        {IDC_SORT_GROUP, "Sortering", "Sort by"},
+        {IDC_SORT_ALPHABETICAL, "&Alfabetisk", "&Alphabet"},
+        {IDC_SORT_DATE, "&Dato", "Da&te"},
+        {IDC_SORT_AGE, "Al&der", "A&ge"},
+        {IDC_SORT_CHRONOLOGICAL, "&Kronologisk", "&Chronological"},
+        {IDC_REVERSE, "&Baklengs", "&Reverse"},
+    }};
+    return labels;
+}
+
+// A path as the user reads it; a name the code page cannot hold is shown as the bytes it is.
+std::string Displayable(const std::string& fileName) {
+    return platform::FromFileName(fileName).value_or(fileName);
+}
+
+} // namespace
+
+CRegisterDlg::DayChangeHold::DayChangeHold(CRegisterDlg& dialog) : m_dialog(dialog) {
+    ++m_dialog.m_holds;
+}
+
+CRegisterDlg::DayChangeHold::~DayChangeHold() {
+    m_dialog.ReleaseHold();
+}
+
+CRegisterDlg::CRegisterDlg() : CDialog(IDD_REGISTER) {
+    WireCommand(IDC_NEW, &CRegisterDlg::OnNew);
+    WireCommand(IDC_EDIT, &CRegisterDlg::OnEdit);
+    WireCommand(IDC_DELETE, &CRegisterDlg::OnDelete);
+    WireCommand(IDC_SAVE, &CRegisterDlg::OnSave);
+    WireCommand(IDC_EXIT, &CRegisterDlg::OnExit);
+    WireCommand(ID_FILE_EXIT, &CRegisterDlg::OnExit);
+    WireCommand(IDC_UNDO_ALL, &CRegisterDlg::OnUndoAll);
+    WireCommand(IDC_HELP, &CRegisterDlg::OnHelpButton);
+    WireCommand(IDC_IMPORT, &CRegisterDlg::OnImport);
+    WireCommand(IDC_REVERSE, &CRegisterDlg::OnReverse);
+    WireCommand(ID_FILE_SAVE_BACKUP, &CRegisterDlg::OnSaveBackup);
+    WireCommand(ID_FILE_LOAD_BACKUP, &CRegisterDlg::OnLoadBackup);
+    WireCommand(ID_FILE_LANGUAGE, &CRegisterDlg::OnLanguage);
+    WireCommand(ID_HELP_HELP, &CRegisterDlg::OnProgramHelp);
+    WireCommand(ID_HELP_ABOUT, &CRegisterDlg::OnAbout);
+    const std::array<int, 4> sortButtons = {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE,
+                                            IDC_SORT_CHRONOLOGICAL};
+    for (int mode = 0; mode < static_cast<int>(sortButtons.size()); ++mode) {
+        OnCommand(sortButtons[static_cast<std::size_t>(mode)], [this, mode] {
+            DayChangeHold hold(*this);
+            OnSortMode(mode);
+        });
+    }
+    OnNotify(IDC_DISPLAY_LIST, platform::Notification::DoubleClick, [this] {
+        DayChangeHold hold(*this);
+        OnEdit();
+    });
+    OnNotify(IDC_DISPLAY_LIST, platform::Notification::SelectionChange, [] {});
+}
+
+CRegisterDlg::~CRegisterDlg() {
+    m_view.Detach();
+}
+
+void CRegisterDlg::WireCommand(int id, void (CRegisterDlg::*handler)()) {
+    OnCommand(id, [this, handler] {
+        DayChangeHold hold(*this);
+        (this->*handler)();
+    });
+}
+
+int CRegisterDlg::OnCreate() {
+    if (CDialog::OnCreate() == -1) {
+        return -1;
+    }
+    SetTimer(kDayChangeTimer, kDayChangePeriodMs);
+    return 0;
+}
+
+bool CRegisterDlg::OnInitDialog() {
+    m_view.Attach(m_lists, &GetListBox(IDC_DISPLAY_LIST), &GetListBox(IDC_RECORD_STORE));
+    CDialog::OnInitDialog();
+
+    const std::string_view aboutEntry = platform::LoadResourceString(IDS_ABOUTBOX);
+    if (!aboutEntry.empty()) {
+        AppendSystemMenuSeparator();
+        AppendSystemMenuItem(IDM_ABOUTBOX, aboutEntry);
+    }
+    SetIcon(IDI_JUBELIO);
+    platform::BindFunctionKey(*this, 1, ID_HELP_HELP);
+
+    m_sortMode = kSortChronological;
+    m_dirty = 0;
+    m_language =
+        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, ""));
+    ReadToday();
+    ReadRegisterFile(std::string(kRegisterFileName), true, false);
+    ApplyLanguage();
+    return true;
+}
+
+void CRegisterDlg::OnDestroy() {
+    m_destroying = true;
+    CDialog::OnDestroy();
+    if (m_dirty != 0) {
+        SaveRegister();
+        if (m_dirty != 0) {
+            RescueRegister();
+        }
+    }
+    m_view.Detach();
+}
+
+// The save on closing failed: the changes go to a file of their own rather than being lost.
+void CRegisterDlg::RescueRegister() {
+    const RescueResult rescue = WriteRescueFile(ComposeRegisterText(m_lists, false));
+    if (rescue.error == 0) {
+        platform::MessageBox(this, RescueNotice(m_language, Displayable(rescue.path)),
+                             kMessageCaption, platform::MB_OK);
+    } else {
+        platform::MessageBox(
+            this, RescueFailedNotice(m_language, platform::GetSystemErrorText(rescue.error)),
+            kMessageCaption, platform::MB_OK | platform::MB_ICONWARNING);
+    }
+}
+
+void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Check(IDC_REVERSE, m_reverse);
+    dx.Radio(IDC_SORT_ALPHABETICAL, m_sortMode);
+    dx.Integer(IDC_CLOCK_YEAR, m_clockYear);
+    dx.Integer(IDC_CLOCK_DAY, m_clockDay);
+    dx.Integer(IDC_CLOCK_MINUTE, m_clockMinute);
+    dx.Integer(IDC_CLOCK_MONTH, m_clockMonth);
+    dx.Integer(IDC_CLOCK_SECOND, m_clockSecond);
+    dx.Integer(IDC_CLOCK_HOUR, m_clockHour);
+}
+
+void CRegisterDlg::ReadToday() {
+    const platform::SystemTime now = platform::GetLocalTime();
+    m_todayYear = now.year;
+    m_todayMonth = now.month;
+    m_todayDay = now.day;
+    if (ClockFieldsShown()) {
+        m_clockYear = now.year;
+        m_clockMonth = now.month;
+        m_clockDay = now.day;
+        m_clockHour = now.hour;
+        m_clockMinute = now.minute;
+        m_clockSecond = now.second;
+        UpdateData(false);
+    }
+}
+
+void CRegisterDlg::OnTimer(int) {
+    // A command may hold a list position across its dialog; the rebuild waits until it is done.
+    if (m_holds > 0) {
+        m_tickWaiting = true;
+        return;
+    }
+    DayChangeTick();
+}
+
+void CRegisterDlg::DayChangeTick() {
+    const Date before = Today();
+    ReadToday();
+    if (before.year != m_todayYear || before.month != m_todayMonth || before.day != m_todayDay) {
+        RebuildLists();
+        UpdateData(false);
+    }
+}
+
+void CRegisterDlg::ReleaseHold() {
+    if (--m_holds > 0) {
+        return;
+    }
+    if (m_endRequested) {
+        m_endRequested = false;
+        if (HasWindow() && !m_destroying) {
+            OnCancel();
+        }
+        return;
+    }
+    if (m_tickWaiting) {
+        m_tickWaiting = false;
+        if (HasWindow() && !m_destroying) {
+            DayChangeTick();
+        }
+    }
+}
+
+void CRegisterDlg::EndByRequest() {
+    if (!HasWindow() || m_destroying) {
+        return;
+    }
+    if (m_holds > 0) {
+        // The command in progress ends once its dialogs have been cancelled; then the window.
+        m_endRequested = true;
+        platform::CloseWindowsInFront(*this);
+        return;
+    }
+    platform::CloseWindowsInFront(*this);
+    OnCancel();
+}
+
+void CRegisterDlg::RebuildLists() {
+    {
+        DisplayListView::Batch batch(m_view);
+        jubelio::RebuildLists(m_lists, m_sortMode, m_reverse, Today(), m_language);
+    }
+    UpdateData(false);
+}
+
+void CRegisterDlg::InsertRecord(std::string record, std::string line) {
+    jubelio::InsertRecord(m_lists, std::move(record), std::move(line), m_sortMode, m_reverse,
+                          Today());
+}
+
+bool CRegisterDlg::ClockFieldsShown() const {
+    // The year field stands for all six: New shows them together.
+    const platform::Control& year = const_cast<CRegisterDlg*>(this)->GetDlgItem(IDC_CLOCK_YEAR);
+    return HasWindow() && year.Exists() && (year.GetStyle() & platform::kHidden) == 0;
+}
+
+void CRegisterDlg::ShowClockFields() {
+    for (int id : kClockFields) {
+        GetDlgItem(id).ModifyStyle(platform::kHidden, 0);
+    }
+    Invalidate();
+}
+
+bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool reportErrors) {
+    const platform::ResolvedPath resolved = platform::ResolvePath(path);
+    RegisterFileRead read;
+    if (resolved.ok()) {
+        read = ReadRegisterLines(resolved.fileName);
+    } else {
+        read.error = resolved.error;
+    }
+    if (!read.opened) {
+        if (reportErrors) {
+            platform::MessageBox(
+                this, ReadErrorMessage(m_language, path, platform::GetSystemErrorText(read.error)),
+                std::nullopt, platform::MB_OK);
+        }
+        return false;
+    }
+    {
+        DisplayListView::Batch batch(m_view);
+        if (replace) {
+            m_lists.Clear();
+        }
+        for (std::string& record : read.records) {
+            std::string line = MakeDisplayLine(record, Today(), m_language);
+            InsertChronological(m_lists, std::move(record), std::move(line), m_reverse, Today());
+        }
+    }
+    UpdateData(false);
+    return true;
+}
+
+bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecords) {
+    const platform::ResolvedPath resolved = platform::ResolvePath(path);
+    const int error = resolved.ok() ? SaveFileSafely(resolved.fileName,
+                                                     ComposeRegisterText(m_lists, reducedRecords))
+                                    : resolved.error;
+    if (error != 0) {
+        platform::MessageBox(
+            this, WriteErrorMessage(m_language, path, platform::GetSystemErrorText(error)),
+            std::nullopt, platform::MB_OK);
+        return false;
+    }
+    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(m_language));
+    return true;
+}
+
+void CRegisterDlg::SaveRegister() {
+    // The result does not matter: the write goes ahead with the members as they are.
+    UpdateData(true);
+    if (WriteRegisterFile(std::string(kRegisterFileName), false)) {
+        m_dirty = 0;
+    }
+}
+
+void CRegisterDlg::OnSave() {
+    SaveRegister();
+}
+
+void CRegisterDlg::OnUndoAll() {
+    CUndoAllDlg dlg(this);
+    dlg.m_language = m_language;
+    if (dlg.DoModal() == platform::IDOK) {
+        ReadRegisterFile(std::string(kRegisterFileName), true, false);
+    }
+}
+
+void CRegisterDlg::OnExit() {
+    CQuitDlg dlg(this);
+    dlg.m_language = m_language;
+    if (dlg.DoModal() == platform::IDOK) {
+        OnOK();
+    }
+}
+
+void CRegisterDlg::OnLanguage() {
+    CLanguageDlg dlg(this);
+    dlg.m_language = m_language;
+    if (m_language == 'N') {
+        dlg.m_choice = 0;
+        dlg.m_prompt = "Velg språk"_cp;
+    } else {
+        dlg.m_choice = 1;
+        dlg.m_prompt = "Choose Language";
+    }
+    if (dlg.DoModal() == platform::IDOK) {
+        UpdateData(false);
+        m_dirty = 1;
+        m_language = dlg.m_language;
+        ApplyLanguage();
+    }
+}
+
+void CRegisterDlg::ApplyLanguage() {
+    const bool norwegian = m_language == 'N';
+    SetMenuDropDownText(0, norwegian ? "&Fil" : "&File");
+    SetMenuDropDownText(1, norwegian ? "&Hjelp" : "Hel&p");
+    for (const Label& label : MenuItemLabels()) {
+        SetMenuItemText(label.id, norwegian ? label.norwegian : label.english);
+    }
+    for (const Label& label : ControlLabels()) {
+        GetDlgItem(label.id).SetWindowText(norwegian ? label.norwegian : label.english);
+    }
+    RebuildLists();
+    DrawMenuBar();
+}
+
+void CRegisterDlg::OnHelpButton() {
+    platform::MessageBox(this, MainWindowHelpText(m_language, m_lists.Count() > 0), kMessageCaption,
+                         platform::MB_OK);
+}
+
+void CRegisterDlg::OnProgramHelp() {
+    platform::MessageBox(this, ProgramHelpText(m_language), kMessageCaption, platform::MB_OK);
+}
+
+void CRegisterDlg::OnAbout() {
+    CAboutDlg dlg(this);
+    dlg.m_language = m_language;
+    dlg.DoModal();
+}
+
+void CRegisterDlg::OnSysCommand(int command) {
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        DayChangeHold hold(*this);
+        OnAbout();
+        return;
+    }
+    CDialog::OnSysCommand(command);
+}
+
+void CRegisterDlg::OnSortMode(int sortMode) {
+    m_sortMode = sortMode;
+    RebuildLists();
+    UpdateData(false);
+}
+
+void CRegisterDlg::OnReverse() {
+    m_reverse = m_reverse == 0 ? 1 : 0;
+    RebuildLists();
+}
+
+// A developer's door for bringing in records typed elsewhere, one per line. It does not mark
+// the register as changed.
+void CRegisterDlg::OnImport() {
+    RegisterFileRead read = ReadTextImport(std::string(kImportFileName));
+    if (!read.opened) {
+        // Nothing is lost by a missing file: the program goes on with the register as it is.
+        platform::MessageBox(this, "kunne ikke åpne jubelio.txt"_cp, std::nullopt, platform::MB_OK);
+        return;
+    }
+    DisplayListView::Batch batch(m_view);
+    for (std::string& record : read.records) {
+        std::string line = MakeDisplayLine(record, Today(), m_language);
+        InsertChronological(m_lists, std::move(record), std::move(line), m_reverse, Today());
+    }
+}
+
+void CRegisterDlg::OnPaint(platform::Painter& painter) {
+    if (IsIconic()) {
+        const int x = (painter.ClientWidth() - platform::Painter::IconWidth() + 1) / 2;
+        const int y = (painter.ClientHeight() - platform::Painter::IconHeight() + 1) / 2;
+        painter.DrawIcon(IDI_JUBELIO, x, y);
+        return;
+    }
+    painter.DrawPicture(IDB_PICTURE, kPictureLeft, kPictureTop, kPictureSize, kPictureSize);
+}
+
+} // namespace jubelio

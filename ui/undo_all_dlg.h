@@ -1,0 +1,28 @@
+// The question before every change since the last save is thrown away, with its help.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <string>
+
+namespace jubelio {
+
+class CUndoAllDlg : public platform::CDialog {
+public:
+    explicit CUndoAllDlg(platform::CDialog* parent = nullptr);
+
+    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
+    char m_language = '\0';
+    // Shown in the question field; chosen by the language as the window is created.
+    std::string m_question;
+
+protected:
+    int OnCreate() override;
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    void OnHelp();
+};
+
+} // namespace jubelio
