@@ -9,6 +9,9 @@
 namespace jubelio {
 namespace {
 
+// Lets GoogleTest print a case by its name.
+using test::PrintTo;
+
 using Records = std::vector<std::string>;
 
 RegisterLists ListsOf(const Records& records) {

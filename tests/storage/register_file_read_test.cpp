@@ -14,6 +14,9 @@
 namespace jubelio {
 namespace {
 
+// Lets GoogleTest print a case by its name.
+using test::PrintTo;
+
 using test::TempDir;
 using test::WriteBytes;
 using Records = std::vector<std::string>;

@@ -15,6 +15,9 @@
 namespace jubelio {
 namespace {
 
+// Lets GoogleTest print a case by its name.
+using test::PrintTo;
+
 using test::Entries;
 using test::ReadBytes;
 using test::TempDir;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@
 
 namespace jubelio::test {
 
-// Names parameterized cases after their `name` field.
+// Names parameterized cases after their `name` field, in test names and in failure reports.
 inline constexpr auto CaseName = [](const auto& param) { return std::string(param.param.name); };
+
+template <class Case>
+requires requires(const Case& c) {
+    std::string_view(c.name);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TempDir {
 public:
