@@ -1,0 +1,29 @@
+// The small dialog that shows a person's name and date of birth and asks whether to delete them.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <string>
+
+namespace jubelio {
+
+class CDeleteConfirmDlg : public platform::CDialog {
+public:
+    explicit CDeleteConfirmDlg(platform::CDialog* parent = nullptr);
+
+    // Set by the Delete command before DoModal; shown read-only. Yes closes with IDOK, No with
+    // IDCANCEL.
+    std::string m_question;
+    std::string m_year;
+    std::string m_day;
+    std::string m_month;
+    std::string m_name;
+    // 'N' Norwegian, every other code English.
+    char m_language = '\0';
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+};
+
+} // namespace jubelio

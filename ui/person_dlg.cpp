@@ -1,0 +1,282 @@
+// The person dialog: its texts in both languages, the field rules, moving on when a field is
+// full, the OK check, the memo list and the help texts.
+#include "ui/person_dlg.h"
+
+#include "core/cp1252.h"
+#include "core/record.h"
+#include "res/resource_ids.h"
+#include "ui/memo_entry_dlg.h"
+#include "ui/memo_text.h"
+
+#include <string_view>
+#include <vector>
+
+namespace jubelio {
+
+using namespace jubelio::literals;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::Notification;
+
+namespace {
+
+struct Texts {
+    std::string_view memoListLabel;
+    std::string_view nameLabel;
+    std::string_view dayLabel;
+    std::string_view monthLabel;
+    std::string_view yearLabel;
+    std::string_view help;
+    std::string_view memoButton;
+    std::string_view cancel;
+    std::string_view newCaption;
+    std::string_view editCaption;
+    std::string_view memoFull;
+    std::vector<std::string_view> helpNoName;
+    std::vector<std::string_view> helpNoMemo;
+    std::vector<std::string_view> helpWithMemo;
+};
+
+const Texts& TextsFor(char language) {
+    static const Texts norwegian{
+        "Minnebok",
+        "Navn",
+        "Dag",
+        "Måned"_cp,
+        "År"_cp,
+        "&Hjelp",
+        "&Skriv i Minnebok",
+        "&Avbryt",
+        "Legg inn ny person",
+        "Endre persondata",
+        "Det er ikke plass til dette elementet i minneboken.\n"
+        "Navn, dato og minnebok kan til sammen ha høyst 29999 tegn.\n"_cp
+        "Fjern eller forkort andre elementer først."_cp,
+        {"Skriv navn og fødselsdato.\n"_cp, "Bruk to siffer for dag i måneden og to for\n"_cp,
+         "månedsnummeret og fire siffer for året.\n\n"_cp,
+         "Det kan også føres en minnebok for hver person\n"_cp,
+         "ved å klikke på 'Skriv i minnebok' knappen\n"_cp},
+        {"Klikk i feltet du vil endre og skriv ", "inn nye data.\n\n",
+         "For å skrive i minneboken, klikk på\n"_cp, "'Skriv i minnebok' knappen\n"},
+        {"Klikk i feltet du vil endre og skriv ", "inn nye data.\n\n",
+         "For å endre minneboken, dobbeltklikk på den linjen\n"_cp,
+         "du vil endre eller fjerne.\n\n", "For å skrive mer i minneboken, klikk på\n"_cp,
+         "'Skriv i minnebok' knappen\n"},
+    };
+    static const Texts english{
+        "Memo List",
+        "Name",
+        "Day",
+        "Month",
+        "Year",
+        "&Help",
+        "&Write in Memo List",
+        "&Cancel",
+        "Insert person",
+        "Edit person",
+        "There is no room for this element in the memo list.\n"
+        "Name, date and memo list together can hold at most 29999 characters.\n"
+        "Remove or shorten other elements first.",
+        {"Insert name and date of birth. Use two digits for day of\n",
+         "the month field, two digits for the month field and four for the year field.\n",
+         "\nA 'memo list' may also be created for this person by clicking\n",
+         "the 'Write in Memo List' button\n\n"},
+        {"Click the field you want to edit and insert new data\n",
+         "\nTo create a memo list for the person click the\n", "'Write in Memo List' button\n"},
+        {"Click the field you want to edit and insert new data\n",
+         "\nTo edit or remove an element of the memo list double-click\n", "the element\n",
+         "\nTo add new elements to the memo list click the\n", "'Write in Memo List' button\n"},
+    };
+    return language == 'N' ? norwegian : english;
+}
+
+std::string Join(const std::vector<std::string_view>& parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+void Warn(platform::CDialog* owner, std::string_view text) {
+    platform::MessageBox(owner, text, "", platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+} // namespace
+
+std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, char language) {
+    const Texts& texts = TextsFor(language);
+    if (nameEmpty) {
+        return Join(texts.helpNoName);
+    }
+    return Join(hasMemoEntries ? texts.helpWithMemo : texts.helpNoMemo);
+}
+
+CPersonDlg::CPersonDlg(platform::CDialog* parent) : CDialog(IDD_PERSON, parent) {
+    OnNotify(IDC_DAY, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Day); });
+    OnNotify(IDC_YEAR, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Year); });
+    OnNotify(IDC_MONTH, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Month); });
+    // Keeps m_name current for the help text and the memo entry dialog.
+    OnNotify(IDC_NAME, Notification::KillFocus, [this] { UpdateData(true); });
+    // A full field hands the focus on; leaving it runs its rule.
+    OnNotify(IDC_DAY, Notification::MaxText, [this] { GetDlgItem(IDC_MONTH).SetFocus(); });
+    OnNotify(IDC_MONTH, Notification::MaxText, [this] { GetDlgItem(IDC_YEAR).SetFocus(); });
+    OnNotify(IDC_YEAR, Notification::MaxText, [this] { GetDlgItem(IDOK).SetFocus(); });
+    OnCommand(IDC_WRITE_MEMO, [this] { OnAddMemoEntry(); });
+    OnCommand(IDC_PERSON_HELP, [this] { OnHelp(); });
+    OnNotify(IDC_MEMO_LIST, Notification::DoubleClick, [this] { OnChangeMemoEntry(); });
+}
+
+void CPersonDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.MaxChars(IDC_YEAR, m_year, kMaxYearChars);
+    dx.MaxChars(IDC_DAY, m_day, kMaxDayChars);
+    dx.MaxChars(IDC_MONTH, m_month, kMaxMonthChars);
+    dx.Text(IDC_NAME, m_name);
+    dx.Text(IDC_MEMO_TEXT, m_memo);
+}
+
+bool CPersonDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (m_day.empty()) {
+        m_day = "01";
+        m_month = "01";
+        m_year = "1970";
+    }
+    const Texts& texts = TextsFor(m_language);
+    GetDlgItem(IDC_MEMO_LIST_LABEL).SetWindowText(texts.memoListLabel);
+    GetDlgItem(IDC_NAME_LABEL).SetWindowText(texts.nameLabel);
+    GetDlgItem(IDC_DAY_LABEL).SetWindowText(texts.dayLabel);
+    GetDlgItem(IDC_MONTH_LABEL).SetWindowText(texts.monthLabel);
+    GetDlgItem(IDC_YEAR_LABEL).SetWindowText(texts.yearLabel);
+    GetDlgItem(IDC_PERSON_HELP).SetWindowText(texts.help);
+    GetDlgItem(IDC_WRITE_MEMO).SetWindowText(texts.memoButton);
+    GetDlgItem(IDCANCEL).SetWindowText(texts.cancel);
+    SetWindowText(m_name.empty() ? texts.newCaption : texts.editCaption);
+
+    platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
+    for (const std::string& entry : SplitMemoText(m_memo)) {
+        memoList.AddString(entry);
+    }
+    UpdateData(false);
+    return true;
+}
+
+bool CPersonDlg::ApplyFieldRule(DateField field) {
+    if (!UpdateData(true)) {
+        return false;
+    }
+    std::string& text = field == DateField::Day     ? m_day
+                        : field == DateField::Month ? m_month
+                                                    : m_year;
+    const std::optional<CheckFailure> failure = CheckDateField(field, text, m_language);
+    if (failure) {
+        Warn(this, failure->message);
+        text = failure->resetText;
+    }
+    UpdateData(false);
+    return !failure;
+}
+
+void CPersonDlg::OnOK() {
+    // Enter does not move the focus, so the rule of the date field being typed in would not
+    // run by itself; a day or month out of range must not slip through that way.
+    const int focus = GetFocusId();
+    if ((focus == IDC_DAY && !ApplyFieldRule(DateField::Day)) ||
+        (focus == IDC_MONTH && !ApplyFieldRule(DateField::Month)) ||
+        (focus == IDC_YEAR && !ApplyFieldRule(DateField::Year))) {
+        return;
+    }
+    if (!UpdateData(true)) {
+        return;
+    }
+    if (const std::optional<std::string> failure =
+            CheckPerson(m_name, m_day, m_month, m_year, m_language)) {
+        Warn(this, *failure);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+std::vector<std::string> CPersonDlg::MemoListEntries() {
+    platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
+    std::vector<std::string> entries;
+    const int count = memoList.GetCount();
+    for (int i = 0; i < count; ++i) {
+        entries.push_back(memoList.GetText(i));
+    }
+    return entries;
+}
+
+bool CPersonDlg::MemoFits(const std::string& memo) {
+    // A memo text that is already too long (written by other means) may still shrink.
+    if (memo.size() <= kMaxMemoTextLength || memo.size() <= m_memo.size()) {
+        return true;
+    }
+    Warn(this, TextsFor(m_language).memoFull);
+    return false;
+}
+
+void CPersonDlg::OnAddMemoEntry() {
+    CMemoEntryDlg entryDlg(this);
+    entryDlg.m_name = m_name;
+    entryDlg.m_language = m_language;
+    if (entryDlg.DoModal() != IDOK) {
+        return;
+    }
+    const std::string entry = ComposeMemoEntry(entryDlg.m_key, entryDlg.m_comment);
+    std::string memo = AppendMemoEntry(m_memo, entry);
+    if (!MemoFits(memo)) {
+        return;
+    }
+    GetListBox(IDC_MEMO_LIST).AddString(entry);
+    m_memo = std::move(memo);
+    UpdateData(false);
+}
+
+void CPersonDlg::OnChangeMemoEntry() {
+    platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
+    const int selected = memoList.GetCurSel();
+    CMemoEntryDlg entryDlg(this);
+    entryDlg.m_name = m_name;
+    entryDlg.m_language = m_language;
+    if (selected >= 0) {
+        MemoEntry split = SplitMemoEntry(memoList.GetText(selected));
+        entryDlg.m_key = std::move(split.key);
+        entryDlg.m_comment = std::move(split.comment);
+    }
+    const int result = entryDlg.DoModal();
+    const bool remove = result == IDCANCEL && entryDlg.m_remove && selected >= 0;
+    if (result != IDOK && !remove) {
+        return;
+    }
+
+    std::vector<std::string> remaining = MemoListEntries();
+    if (selected >= 0) {
+        remaining.erase(remaining.begin() + selected);
+    }
+    std::string memo = RebuildMemoText(remaining);
+    std::string entry;
+    if (result == IDOK) {
+        entry = ComposeMemoEntry(entryDlg.m_key, entryDlg.m_comment);
+        memo = AppendMemoEntry(memo, entry);
+        if (!MemoFits(memo)) {
+            return;
+        }
+    }
+    if (selected >= 0) {
+        memoList.DeleteString(selected);
+    }
+    if (result == IDOK) {
+        memoList.AddString(entry);
+    }
+    m_memo = std::move(memo);
+    UpdateData(false);
+}
+
+void CPersonDlg::OnHelp() {
+    const bool hasEntries = GetListBox(IDC_MEMO_LIST).GetCount() > 0;
+    platform::MessageBox(this, PersonHelpText(m_name.empty(), hasEntries, m_language), "Jubelio",
+                         platform::MB_OK);
+}
+
+} // namespace jubelio
