@@ -1,12 +1,170 @@
 // The main window's commands that add, change and remove one person.
+#include "core/cp1252.h"
+#include "core/display_line.h"
+#include "core/record.h"
+#include "platform/message_box.h"
+#include "res/resource_ids.h"
+#include "ui/delete_confirm_dlg.h"
+#include "ui/person_dlg.h"
 #include "ui/register_dlg.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace jubelio {
 
-void CRegisterDlg::OnNew() {}
+using namespace jubelio::literals;
+using platform::IDOK;
 
-void CRegisterDlg::OnEdit() {}
+namespace {
 
-void CRegisterDlg::OnDelete() {}
+// A record whose head begins with this shows the main window's clock fields.
+constexpr std::string_view kClockTrigger = "Vis Dato";
+
+std::string_view Wording(char language, std::string_view norwegian, std::string_view english) {
+    return language == 'N' ? norwegian : english;
+}
+
+// Where the record stands now: at the position it had when the command began, or, should the
+// lists have changed meanwhile, wherever it went.
+std::optional<std::size_t> FindRecord(const RegisterLists& lists, std::size_t was,
+                                      const std::string& record) {
+    if (was < lists.Count() && lists.Record(was) == record) {
+        return was;
+    }
+    for (std::size_t i = 0; i < lists.Count(); ++i) {
+        if (lists.Record(i) == record) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The line selected, after selecting the first when none was; nullopt for an empty list.
+std::optional<std::size_t> SelectedLine(platform::ListBox& displayList) {
+    if (displayList.GetCurSel() < 0) {
+        displayList.SetCurSel(0);
+    }
+    const int selected = displayList.GetCurSel();
+    if (selected < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(selected);
+}
+
+std::string CutName(std::string name) {
+    if (name.size() > kMaxNameLength) {
+        name.resize(kMaxNameLength);
+    }
+    return name;
+}
+
+} // namespace
+
+void CRegisterDlg::OnNew() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    CPersonDlg dlg(this);
+    dlg.m_language = m_language;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    m_dirty = 1;
+    std::string record =
+        ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
+    if (record.starts_with(kClockTrigger)) {
+        ShowClockFields();
+    }
+    std::string line = MakeDisplayLine(record, Today(), m_language);
+    InsertRecord(std::move(record), std::move(line));
+}
+
+void CRegisterDlg::OnEdit() {
+    DayChangeHold hold(*this);
+    if (!UpdateData(true)) {
+        return;
+    }
+    platform::ListBox& displayList = GetListBox(IDC_DISPLAY_LIST);
+    const std::optional<std::size_t> selected = SelectedLine(displayList);
+    const std::string original = selected ? m_lists.Record(*selected) : std::string();
+    const std::string originalLine = selected ? m_lists.Line(*selected) : std::string();
+
+    PersonRecord parts = ParseRecord(original);
+    CPersonDlg dlg(this);
+    dlg.m_name = std::move(parts.name);
+    dlg.m_day = std::move(parts.day);
+    dlg.m_month = std::move(parts.month);
+    dlg.m_year = std::move(parts.year);
+    dlg.m_memo = std::move(parts.memo);
+    dlg.m_language = m_language;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+
+    const std::optional<std::size_t> at =
+        selected ? FindRecord(m_lists, *selected, original) : std::nullopt;
+    if (at) {
+        m_lists.Delete(*at);
+    }
+    std::string record =
+        ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
+    std::string line = MakeDisplayLine(record, Today(), m_language);
+    const std::size_t countBefore = m_lists.Count();
+    InsertRecord(std::move(record), std::move(line));
+    displayList.SetCurSel(-1);
+    if (m_lists.Count() == countBefore) {
+        // The changed person is the same person as another one already in the register, which
+        // takes no second entry; the person edited must not vanish with the change.
+        if (at) {
+            m_lists.Insert(*at, original, originalLine);
+        }
+        platform::MessageBox(
+            this,
+            Wording(m_language,
+                    "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes "
+                    "allerede i listen.\nPersonen er beholdt slik den var."_cp,
+                    "The change was not made: a person with the same name and date of birth is "
+                    "already in the list.\nThe person has been kept as before."),
+            "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    m_dirty = 1;
+}
+
+void CRegisterDlg::OnDelete() {
+    DayChangeHold hold(*this);
+    platform::ListBox& displayList = GetListBox(IDC_DISPLAY_LIST);
+    const std::optional<std::size_t> selected =
+        m_lists.Count() > 0 ? SelectedLine(displayList) : std::nullopt;
+    if (!selected) {
+        platform::MessageBox(
+            this,
+            Wording(m_language, "Det er ingen flere elementer i listen", "No more items in list"),
+            "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    const std::string original = m_lists.Record(*selected);
+
+    PersonRecord parts = ParseRecord(original);
+    CDeleteConfirmDlg dlg(this);
+    dlg.m_name = std::move(parts.name);
+    dlg.m_day = std::move(parts.day);
+    dlg.m_month = std::move(parts.month);
+    dlg.m_year = std::move(parts.year);
+    dlg.m_question =
+        Wording(m_language, "Vil du fjerne denne posten?", "Do you want to delete this record?");
+    dlg.m_language = m_language;
+    if (dlg.DoModal() == IDOK) {
+        if (const std::optional<std::size_t> at = FindRecord(m_lists, *selected, original)) {
+            m_dirty = 1;
+            m_lists.Delete(*at);
+        }
+        displayList.SetCurSel(-1);
+    }
+    UpdateData(false);
+}
 
 } // namespace jubelio
