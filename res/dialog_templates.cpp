@@ -1,0 +1,183 @@
+// The program's dialog templates: one row per control in template order (which is also the tab
+// order), positions and sizes in dialog units, texts in Windows-1252.
+#include "core/cp1252.h"
+#include "platform/dialog_template.h"
+#include "platform/ids.h"
+#include "res/resource_ids.h"
+
+#include <array>
+
+namespace jubelio::platform {
+
+namespace {
+
+using namespace jubelio::literals;
+using enum ControlKind;
+
+constexpr std::uint32_t kModal = kModalFrame | kCaption | kSystemMenu;
+constexpr std::uint32_t kMainWindow =
+    kCaption | kSystemMenu | kMinimizeBox | kMaximizeBox | kContextHelp | kAppWindow;
+
+constexpr std::uint32_t kDefault = kDefaultButton | kTabStop;
+constexpr std::uint32_t kField = kBorder | kTabStop | kAutoHScroll;
+constexpr std::uint32_t kClockField = kHidden | kField;
+constexpr std::uint32_t kMemoText = kHidden | kBorder | kAutoHScroll;
+constexpr std::uint32_t kShownField = kReadOnly | kBorder | kTabStop;
+// Read-only and without border: reads like a label, yet can be selected and copied.
+constexpr std::uint32_t kTextField = kReadOnly | kTabStop | kAutoHScroll;
+constexpr std::uint32_t kQuestionField = kReadOnly | kNoHideSel | kTabStop;
+constexpr std::uint32_t kDisplayList =
+    kTabStop | kVScroll | kBorder | kNotify | kSort | kUseTabStops | kNoIntegralHeight;
+constexpr std::uint32_t kHiddenList =
+    kHidden | kNotify | kSort | kNoIntegralHeight | kVScroll | kBorder;
+constexpr std::uint32_t kMemoList = kSort | kNotify | kNoIntegralHeight | kVScroll | kBorder;
+
+constexpr std::string_view kSansSerif = "MS Sans Serif";
+
+// clang-format off
+const std::array<DialogTemplate, 10>& Templates() {
+    static const std::array<DialogTemplate, 10> templates = {{
+        {IDD_ABOUTBOX, 230, 105, kModal, "Om Jubelio", kSansSerif, 8, 0, {
+            {IDC_STATIC,     Icon,        11, 17,  21, 20, 0, "", IDI_JUBELIO},
+            {IDOK,           PushButton, 191,  7,  32, 14, kDefault | kGroup, "OK"},
+            // Up to eight lines beside the icon; the author credit may hold an '&'.
+            {IDC_ABOUT_TEXT, StaticText,  40, 10, 145, 88, kNoPrefix, ""},
+        }},
+
+        {IDD_REGISTER, 327, 234, kMainWindow, "Jubelio", "Fixedsys", 8, IDR_MAINMENU, {
+            {IDC_DISPLAY_LIST,       ListBox,      59,   2, 261, 180, kDisplayList, ""},
+            {IDC_RECORD_STORE,       ListBox,      28, 223, 231,  10, kHiddenList | kTabStop, ""},
+            {IDC_IMPORT,             PushButton,    2,  61,  50,  14, kHidden, "Last"},
+            {IDC_NEW,                PushButton,    2,  80,  50,  14, kTabStop, "&Ny"},
+            {IDC_DELETE,             PushButton,    2, 101,  50,  14, kTabStop, "&Fjern"},
+            {IDC_EDIT,               PushButton,    2, 122,  50,  14, kTabStop, "&Endre"},
+            {IDC_UNDO_ALL,           PushButton,    2, 143,  50,  14, kTabStop, "Angre alt"},
+            {IDC_SAVE,               PushButton,    2, 164,  50,  14, kTabStop, "&Lagre"},
+            {IDC_EXIT,               PushButton,    2, 185,  50,  14, kTabStop, "&Slutt"},
+            {IDC_HELP,               PushButton,    2, 206,  50,  14, kTabStop, "&Hjelp"},
+            {IDC_SORT_ALPHABETICAL,  RadioButton,  64, 203,  54,  10, kGroup | kTabStop, "Alfabetisk"},
+            {IDC_SORT_DATE,          RadioButton, 121, 203,  31,  10, kTabStop, "Dato"},
+            {IDC_SORT_AGE,           RadioButton, 159, 203,  32,  10, kTabStop, "Alder"},
+            {IDC_SORT_CHRONOLOGICAL, RadioButton, 194, 203,  60,  10, kTabStop, "Kronologisk"},
+            {IDC_SORT_GROUP,         GroupBox,     59, 191, 261,  31, kGroup, "Sortering"},
+            {IDC_SCRATCH_LIST,       ListBox,     268, 223,  45,  10, kHiddenList, ""},
+            {IDC_REVERSE,            CheckBox,    262, 204,  45,  10, kTabStop, "Baklengs"},
+            {IDC_CLOCK_DAY,          Edit,        200, 182,  28,  14, kClockField, ""},
+            {IDC_CLOCK_HOUR,         Edit,        230, 182,  28,  14, kClockField, ""},
+            {IDC_CLOCK_MINUTE,       Edit,        260, 182,  28,  14, kClockField, ""},
+            {IDC_CLOCK_SECOND,       Edit,        290, 182,  28,  14, kClockField, ""},
+            {IDC_CLOCK_MONTH,        Edit,        170, 182,  28,  14, kClockField, ""},
+            {IDC_CLOCK_YEAR,         Edit,        140, 182,  28,  14, kClockField, ""},
+        }},
+
+        {IDD_DELETE_CONFIRM, 186, 95, kModal, "Dialog", kSansSerif, 8, 0, {
+            {IDOK,                 PushButton,  19, 65,  50, 14, kTabStop, "Ja"},
+            {IDCANCEL,             PushButton, 108, 65,  50, 14, kTabStop, "Nei"},
+            {IDC_DELETE_NAME,      Edit,        15, 29,  83, 14, kShownField | kAutoHScroll, ""},
+            {IDC_DELETE_DAY,       Edit,       107, 28,  24, 14, kShownField, ""},
+            {IDC_DELETE_MONTH,     Edit,       131, 28,  24, 14, kShownField, ""},
+            {IDC_DELETE_YEAR,      Edit,       155, 28,  24, 14, kShownField, ""},
+            {IDC_NAME_LABEL,       StaticText,  19, 17,  27,  8, 0, "Navn"},
+            {IDC_BIRTH_DATE_LABEL, StaticText, 107, 15,  57,  8, 0, "Fødselsdato"_cp},
+            {IDC_DELETE_QUESTION,  Edit,        19, 50, 118, 14, kQuestionField, ""},
+        }},
+
+        {IDD_PERSON, 247, 178, kModal, "Jubelio", kSansSerif, 8, 0, {
+            {IDC_NAME,            Edit,        77,  21, 134, 14, kField, ""},
+            {IDC_MEMO_TEXT,       Edit,         7,  47,  62, 14, kMemoText, ""},
+            {IDC_DAY,             Edit,        77,  55,  35, 14, kField | kNumber, ""},
+            {IDC_MONTH,           Edit,       124,  55,  40, 14, kField | kNumber, ""},
+            // Not number-only: a year may start with '-'.
+            {IDC_YEAR,            Edit,       181,  55,  40, 14, kField, ""},
+            {IDC_WRITE_MEMO,      PushButton,  75, 132,  87, 14, kTabStop,
+                "Nytt element i minnebok"},
+            {IDC_PERSON_HELP,     PushButton,  10, 157,  50, 14, kTabStop, "&Hjelp"},
+            // A plain button: Enter reaches OK through the dialog, not as the default button.
+            {IDOK,                PushButton, 100, 157,  50, 14, kTabStop, "&OK"},
+            {IDCANCEL,            PushButton, 190, 157,  50, 14, kTabStop, "&Avbryt"},
+            {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag"},
+            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp},
+            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp},
+            {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn"},
+            {IDC_MEMO_LIST,       ListBox,     15,  88, 213, 42, kMemoList, ""},
+            {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok"},
+        }},
+
+        {IDD_MEMO_ENTRY, 186, 95, kModal, "Legg inn data i minnebok", kSansSerif, 8, 0, {
+            {IDOK,                   PushButton, 129,  7,  50, 14, kDefault, "OK"},
+            {IDCANCEL,               PushButton, 129, 24,  50, 14, kTabStop, "Cancel"},
+            {IDC_MEMO_KEY,           Edit,         7, 39,  40, 14, kField, ""},
+            // Multi-line without want-return: Enter still confirms the dialog.
+            {IDC_MEMO_COMMENT,       Edit,         7, 68, 172, 18, kField | kMultiLine, ""},
+            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp},
+            {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar"},
+            {IDC_HELP,               PushButton, 129, 41,  50, 14, kTabStop, "&Hjelp"},
+            {IDC_MEMO_NAME,          Edit,         7,  7, 117, 14, kTextField, ""},
+            {IDC_MEMO_DELETE,        PushButton,  64, 41,  50, 14, kTabStop, "&Fjern"},
+        }},
+
+        {IDD_QUIT, 178, 77, kModal, "Jubelio", kSansSerif, 8, 0, {
+            {IDOK,              PushButton, 128,  7, 43, 15, kDefault, "&Ja"},
+            {IDCANCEL,          PushButton, 128, 26, 43, 13, kTabStop, "&Nei"},
+            {IDC_QUIT_QUESTION, StaticText,   9, 15, 99, 34, 0, "Vil du virkelig slutte?\n\n"},
+        }},
+
+        {IDD_SAVE_BACKUP, 218, 111, kModal, "Ta sikkerhetskopi", kSansSerif, 8, 0, {
+            {IDOK,                   PushButton, 161,  7,  50, 14, kDefault, "OK"},
+            {IDCANCEL,               PushButton, 161, 24,  50, 14, kTabStop, "&Avbryt:"},
+            {IDC_HELP,               PushButton, 161, 42,  50, 14, kTabStop, "&Hjelp"},
+            {IDC_SAVE_BACKUP_PROMPT, StaticText,  15, 18,  80, 39, 0,
+                "Sett inn en diskett og press OK\n\n\nKopier til filen:\n"},
+            {IDC_BACKUP_PATH,        Edit,        21, 67, 131, 14, kField, ""},
+            {IDC_INCLUDE_MEMO,       CheckBox,    53, 90, 158, 10, kTabStop,
+                "&Inkluder minnebok i sikkerhetskopi"},
+            {IDC_BROWSE,             PushButton, 161, 67,  50, 14, kTabStop, "&Browse"},
+        }},
+
+        {IDD_LOAD_BACKUP, 210, 114, kModal, "Last sikkerhetskopi", kSansSerif, 8, 0, {
+            {IDOK,                   PushButton, 153,  7,  50, 14, kDefault, "&OK"},
+            {IDCANCEL,               PushButton, 153, 24,  50, 14, kTabStop, "&Avbryt:"},
+            {IDC_LOAD_BACKUP_PROMPT, StaticText,  21, 18,  90, 48, 0,
+                "Sett inn en disketten med sikkerhetskpi og press OK\n\n\nDiskett stasjon:\n"},
+            {IDC_LOAD_BACKUP_HELP,   PushButton, 153, 43,  50, 14, kTabStop, "&Hjelp"},
+            {IDC_BACKUP_PATH,        Edit,        20, 68, 127, 14, kField, ""},
+            {IDC_ADD_TO_EXISTING,    CheckBox,    15, 90, 141, 10, kTabStop,
+                "&Legg til eksisterende data"},
+            {IDC_BROWSE,             PushButton, 153, 68,  50, 14, kTabStop, "&Browse"},
+        }},
+
+        {IDD_LANGUAGE, 186, 95, kModal, "Jubelio", kSansSerif, 8, 0, {
+            {IDOK,                PushButton,  129,  7,  50, 14, kDefault, "&OK"},
+            {IDCANCEL,            PushButton,  129, 24,  50, 14, kTabStop, "&Cancel"},
+            {IDC_LANGUAGE_PROMPT, Edit,         18, 36,  92, 14, kTextField, "Velg språk"_cp},
+            {IDC_NORWEGIAN,       RadioButton,  27, 64,  53, 10, kGroup, "&Norsk"},
+            // No text of its own: the label 1073 beside it names it.
+            {IDC_ENGLISH,         RadioButton,  91, 64,  12, 10, 0, ""},
+            {IDC_STATIC,          GroupBox,     15, 54, 142, 27, kGroup, ""},
+            {IDC_ENGLISH_LABEL,   StaticText,  105, 65,  46,  8, 0, "&Engelsk"},
+        }},
+
+        {IDD_UNDO_ALL, 186, 95, kModal, "Dialog", kSansSerif, 8, 0, {
+            {IDOK,              PushButton, 129,  7, 50, 14, kDefault, "&OK"},
+            {IDCANCEL,          PushButton, 129, 24, 50, 14, kTabStop, "&Avbryt"},
+            {IDC_UNDO_HELP,     PushButton, 129, 42, 50, 14, kTabStop, "&Hjelp"},
+            {IDC_UNDO_QUESTION, StaticText,  17, 15, 80, 36, 0,
+                "Angre alt og gå tilbake til siste lagring?"_cp},
+        }},
+    }};
+    return templates;
+}
+// clang-format on
+
+} // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    for (const DialogTemplate& t : Templates()) {
+        if (t.id == id) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace jubelio::platform

@@ -1,0 +1,27 @@
+// The string table.
+#include "platform/dialog_template.h"
+#include "res/resource_ids.h"
+
+#include <array>
+#include <utility>
+
+namespace jubelio::platform {
+
+namespace {
+
+constexpr std::array<std::pair<int, std::string_view>, 1> kStrings = {{
+    {IDS_ABOUTBOX, "&About Jubelio..."},
+}};
+
+} // namespace
+
+std::string_view LoadResourceString(int id) {
+    for (const auto& [stringId, text] : kStrings) {
+        if (stringId == id) {
+            return text;
+        }
+    }
+    return {};
+}
+
+} // namespace jubelio::platform

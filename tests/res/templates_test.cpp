@@ -1,0 +1,285 @@
+// Faults in the template data that no compiler catches: lost or doubled ids, controls outside
+// their dialog, clashing access keys, misapplied style bits, texts in the wrong encoding.
+#include "platform/dialog_template.h"
+#include "platform/ids.h"
+#include "res/resource_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace jubelio::platform {
+namespace {
+
+constexpr int kTemplateIds[] = {IDD_ABOUTBOX,   IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
+                                IDD_MEMO_ENTRY, IDD_QUIT,     IDD_SAVE_BACKUP,    IDD_LOAD_BACKUP,
+                                IDD_LANGUAGE,   IDD_UNDO_ALL};
+
+const DialogTemplate& Get(int id) {
+    const DialogTemplate* t = FindDialogTemplate(id);
+    if (t == nullptr) {
+        ADD_FAILURE() << "no template " << id;
+        static const DialogTemplate empty{};
+        return empty;
+    }
+    return *t;
+}
+
+const ControlTemplate* Control(const DialogTemplate& t, int id) {
+    auto it = std::find_if(t.controls.begin(), t.controls.end(),
+                           [id](const ControlTemplate& c) { return c.id == id; });
+    return it == t.controls.end() ? nullptr : &*it;
+}
+
+// The letter after a single '&' ("&&" is a literal ampersand), lower-cased.
+std::optional<char> AccessKey(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        }
+    }
+    return std::nullopt;
+}
+
+bool TakesAccessKey(const ControlTemplate& c) {
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::GroupBox:
+        return true;
+    case ControlKind::StaticText:
+        return (c.style & kNoPrefix) == 0;
+    default:
+        return false;
+    }
+}
+
+class EveryTemplate : public testing::TestWithParam<int> {};
+
+TEST_P(EveryTemplate, ExistsUnderItsOwnId) {
+    const DialogTemplate* t = FindDialogTemplate(GetParam());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->id, GetParam());
+    EXPECT_FALSE(t->controls.empty());
+}
+
+TEST_P(EveryTemplate, ControlIdsAreUnique) {
+    std::set<int> seen;
+    for (const ControlTemplate& c : Get(GetParam()).controls) {
+        if (c.id != IDC_STATIC) {
+            EXPECT_TRUE(seen.insert(c.id).second) << "id " << c.id << " twice";
+        }
+    }
+}
+
+TEST_P(EveryTemplate, ControlsLieInsideTheDialog) {
+    const DialogTemplate& t = Get(GetParam());
+    for (const ControlTemplate& c : t.controls) {
+        EXPECT_GT(c.cx, 0) << c.id;
+        EXPECT_GT(c.cy, 0) << c.id;
+        EXPECT_GE(c.x, 0) << c.id;
+        EXPECT_GE(c.y, 0) << c.id;
+        EXPECT_LE(c.x + c.cx, t.cx) << c.id;
+        EXPECT_LE(c.y + c.cy, t.cy) << c.id;
+    }
+}
+
+TEST_P(EveryTemplate, VisibleControlsHaveDistinctAccessKeys) {
+    std::map<char, int> owner;
+    for (const ControlTemplate& c : Get(GetParam()).controls) {
+        if ((c.style & kHidden) != 0 || !TakesAccessKey(c)) {
+            continue;
+        }
+        if (auto key = AccessKey(c.text)) {
+            auto [it, fresh] = owner.emplace(*key, c.id);
+            EXPECT_TRUE(fresh) << "'" << *key << "' on " << it->second << " and " << c.id;
+        }
+    }
+}
+
+TEST_P(EveryTemplate, StyleBitsSuitTheControlKind) {
+    constexpr std::uint32_t kEditOnly =
+        kReadOnly | kNumber | kMultiLine | kAutoHScroll | kNoHideSel;
+    constexpr std::uint32_t kListOnly = kSort | kNotify | kUseTabStops | kNoIntegralHeight;
+    for (const ControlTemplate& c : Get(GetParam()).controls) {
+        if (c.kind != ControlKind::Edit) {
+            EXPECT_EQ(c.style & kEditOnly, 0u) << c.id;
+        }
+        if (c.kind != ControlKind::ListBox) {
+            EXPECT_EQ(c.style & kListOnly, 0u) << c.id;
+        }
+        if (c.kind != ControlKind::PushButton) {
+            EXPECT_EQ(c.style & kDefaultButton, 0u) << c.id;
+        }
+        if (c.kind != ControlKind::StaticText) {
+            EXPECT_EQ(c.style & kNoPrefix, 0u) << c.id;
+        }
+        EXPECT_EQ(c.kind == ControlKind::Icon, c.icon != 0) << c.id;
+    }
+}
+
+TEST_P(EveryTemplate, HasAtMostOneDefaultButton) {
+    const auto& controls = Get(GetParam()).controls;
+    EXPECT_LE(
+        std::count_if(controls.begin(), controls.end(),
+                      [](const ControlTemplate& c) { return (c.style & kDefaultButton) != 0; }),
+        1);
+}
+
+// UTF-8 leaking into a table (a literal without _cp) shows as a lead byte 0xC2-0xDF or 0xE2
+// followed by a continuation byte; no text of the program holds such a pair.
+bool LooksLikeUtf8(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        auto next = static_cast<unsigned char>(text[i + 1]);
+        if (((lead >= 0xC2 && lead <= 0xDF) || lead == 0xE2) && next >= 0x80 && next <= 0xBF) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(EveryTemplate, TextsAreWindows1252) {
+    const DialogTemplate& t = Get(GetParam());
+    EXPECT_FALSE(LooksLikeUtf8(t.caption));
+    for (const ControlTemplate& c : t.controls) {
+        EXPECT_FALSE(LooksLikeUtf8(c.text)) << c.id;
+    }
+}
+
+TEST_P(EveryTemplate, UsesAFontThePlatformMaps) {
+    const DialogTemplate& t = Get(GetParam());
+    EXPECT_EQ(t.font, t.id == IDD_REGISTER ? "Fixedsys" : "MS Sans Serif");
+    EXPECT_EQ(t.pointSize, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, EveryTemplate, testing::ValuesIn(kTemplateIds));
+
+TEST(Templates, UnknownIdsFindNothing) {
+    EXPECT_EQ(FindDialogTemplate(0), nullptr);
+    EXPECT_EQ(FindDialogTemplate(IDR_MAINMENU), nullptr);
+    EXPECT_EQ(FindMenuTemplate(IDD_REGISTER), nullptr);
+    EXPECT_TRUE(LoadResourceString(0).empty());
+}
+
+// A group runs from its kGroup control up to the next kGroup control; data exchange maps the
+// index of the checked radio button within it to the sort mode and to the language.
+std::vector<int> RadioGroupFrom(const DialogTemplate& t, int first) {
+    std::vector<int> group;
+    auto it = std::find_if(t.controls.begin(), t.controls.end(),
+                           [first](const ControlTemplate& c) { return c.id == first; });
+    if (it == t.controls.end() || (it->style & kGroup) == 0) {
+        return group;
+    }
+    do {
+        group.push_back(it->id);
+        ++it;
+    } while (it != t.controls.end() && (it->style & kGroup) == 0);
+    return group;
+}
+
+TEST(Templates, RadioGroupsHoldTheirButtonsInOrder) {
+    EXPECT_EQ(RadioGroupFrom(Get(IDD_REGISTER), IDC_SORT_ALPHABETICAL),
+              (std::vector<int>{IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE,
+                                IDC_SORT_CHRONOLOGICAL}));
+    EXPECT_EQ(RadioGroupFrom(Get(IDD_LANGUAGE), IDC_NORWEGIAN),
+              (std::vector<int>{IDC_NORWEGIAN, IDC_ENGLISH}));
+}
+
+struct TextCase {
+    int dialog;
+    int control;
+    std::string_view text;
+};
+
+// Texts that are easy to get wrong, written here byte by byte rather than through _cp.
+TEST(Templates, TextsThatAreEasyToGetWrong) {
+    const TextCase cases[] = {
+        {IDD_PERSON, IDC_YEAR_LABEL,
+         "F\xF8"
+         "dsels\xE5r"},
+        {IDD_PERSON, IDC_MONTH_LABEL, "M\xE5ned"},
+        {IDD_DELETE_CONFIRM, IDC_BIRTH_DATE_LABEL,
+         "F\xF8"
+         "dselsdato"},
+        {IDD_MEMO_ENTRY, IDC_MEMO_KEY_LABEL, "\xC5r"},
+        {IDD_SAVE_BACKUP, IDCANCEL, "&Avbryt:"},
+        {IDD_LOAD_BACKUP, IDCANCEL, "&Avbryt:"},
+        {IDD_LANGUAGE, IDCANCEL, "&Cancel"},
+        {IDD_LANGUAGE, IDC_ENGLISH, ""},
+        {IDD_LANGUAGE, IDC_ENGLISH_LABEL, "&Engelsk"},
+        {IDD_QUIT, IDC_QUIT_QUESTION, "Vil du virkelig slutte?\n\n"},
+        {IDD_UNDO_ALL, IDC_UNDO_QUESTION, "Angre alt og g\xE5 tilbake til siste lagring?"},
+        {IDD_ABOUTBOX, IDOK, "OK"},
+    };
+    for (const TextCase& c : cases) {
+        const ControlTemplate* control = Control(Get(c.dialog), c.control);
+        ASSERT_NE(control, nullptr) << c.dialog << "/" << c.control;
+        EXPECT_EQ(control->text, c.text) << c.dialog << "/" << c.control;
+    }
+    EXPECT_EQ(Get(IDD_ABOUTBOX).caption, "Om Jubelio");
+    EXPECT_EQ(Get(IDD_UNDO_ALL).caption, "Dialog");
+    EXPECT_EQ(Get(IDD_DELETE_CONFIRM).caption, "Dialog");
+}
+
+// Enter must reach OK through the dialog in these two, never as a default button.
+TEST(Templates, PersonAndDeleteDialogsHaveNoDefaultButton) {
+    for (int id : {IDD_PERSON, IDD_DELETE_CONFIRM}) {
+        for (const ControlTemplate& c : Get(id).controls) {
+            EXPECT_EQ(c.style & kDefaultButton, 0u) << id << "/" << c.id;
+        }
+    }
+}
+
+TEST(Templates, AboutTextShowsAmpersandsAsThemselves) {
+    const ControlTemplate* text = Control(Get(IDD_ABOUTBOX), IDC_ABOUT_TEXT);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->kind, ControlKind::StaticText);
+    EXPECT_NE(text->style & kNoPrefix, 0u);
+}
+
+TEST(Menu, MainWindowMenuHasBothDropDownsWithTheirCommands) {
+    ASSERT_EQ(Get(IDD_REGISTER).menu, IDR_MAINMENU);
+    const MenuTemplate* menu = FindMenuTemplate(IDR_MAINMENU);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items.size(), 2u);
+    const std::vector<std::vector<int>> expected = {
+        {ID_FILE_SAVE_BACKUP, ID_FILE_LOAD_BACKUP, ID_FILE_LANGUAGE, ID_FILE_EXIT},
+        {ID_HELP_HELP, ID_HELP_ABOUT}};
+    std::set<int> commands;
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const MenuItemTemplate& dropDown = menu->items[i];
+        EXPECT_EQ(dropDown.command, 0);
+        std::vector<int> got;
+        std::set<char> keys;
+        for (const MenuItemTemplate& item : dropDown.items) {
+            EXPECT_TRUE(item.items.empty());
+            EXPECT_TRUE(commands.insert(item.command).second) << "command " << item.command;
+            got.push_back(item.command);
+            if (auto key = AccessKey(item.text)) {
+                EXPECT_TRUE(keys.insert(*key).second) << item.text;
+            }
+        }
+        EXPECT_EQ(got, expected[i]);
+    }
+    EXPECT_EQ(menu->items[0].text, "&File");
+    EXPECT_EQ(menu->items[1].text, "&Hjelp");
+}
+
+TEST(Strings, AboutEntryOfTheSystemMenu) {
+    EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), "&About Jubelio...");
+}
+
+} // namespace
+} // namespace jubelio::platform
