@@ -1,0 +1,54 @@
+// Save As and Open file choosers: file types, title, default extension and must-exist rule;
+// they return the full path of the chosen file, and the working directory follows its folder.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jubelio::platform {
+
+class CDialog;
+
+enum class FileChooserMode { SaveAs, Open };
+
+// One entry of the file-type list: the label the user reads ("Jubelio data files *.jub") and
+// the pattern it selects ("*.jub"; several separated by ';'; "*.*" means every file).
+struct FileFilter {
+    std::string label;
+    std::string pattern;
+
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+// All texts Windows-1252.
+struct FileChooserOptions {
+    FileChooserMode mode = FileChooserMode::Open;
+    std::string title;
+    std::vector<FileFilter> filters; // the first is selected
+    // Added, after a dot, to a chosen name that has no extension ("JUB"); empty adds nothing.
+    std::string defaultExtension;
+    // Only an existing file can be chosen. Save As never asks before replacing a file.
+    bool mustExist = false;
+    // Shown (empty caption, warning icon) when the chosen name holds a character that
+    // Windows-1252 cannot hold; the chooser then opens again.
+    std::string unusableNameMessage =
+        "This file name holds a character that the program cannot use. Please choose another "
+        "name.";
+};
+
+// Runs the chooser modally over owner (nullptr: the dialog in front). Returns the chosen file's
+// full path, or nullopt when the user cancelled. After a choice the working directory is the
+// chosen file's folder; putting it back is the caller's business.
+std::optional<std::string> ChooseFile(CDialog* owner, const FileChooserOptions& options);
+
+// For tests: while set, the script answers in place of the user and the chooser's window. It is
+// given the owner and the options and returns a path (Windows-1252, relative ones taken from
+// the working directory) or nullopt for Cancel; the default extension and the change of working
+// directory then happen as after a real choice. An empty function gives back the real chooser.
+using FileChooserScript =
+    std::function<std::optional<std::string>(CDialog* owner, const FileChooserOptions& options)>;
+void SetFileChooserScriptForTesting(FileChooserScript script);
+
+} // namespace jubelio::platform

@@ -1,0 +1,43 @@
+// The process's working directory, and how the program's paths become files: a path that
+// begins with a drive letter names a removable medium, every other path is opened as given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubelio::platform {
+
+// The working directory as Windows-1252 text; nullopt when it cannot be obtained or holds a
+// character the code page cannot hold.
+std::optional<std::string> GetCurrentDirectory();
+
+// Changes the working directory to a Windows-1252 path; false when that fails.
+bool SetCurrentDirectory(std::string_view directory);
+
+// Where a path of the program leads: a file name to open (file-system bytes), or the errno
+// value that opening it fails with.
+struct ResolvedPath {
+    std::string fileName;
+    int error = 0;
+
+    bool ok() const { return error == 0; }
+};
+
+// Drive letters A and B stand for the first mounted removable medium: "A:\data.jub" becomes
+// "<medium>/data.jub", backslashes become slashes. With no medium, and for every other drive
+// letter, the result is ENOMEDIUM. Any other path is kept as it is (relative ones to the working
+// directory) and only converted to a file name.
+ResolvedPath ResolvePath(std::string_view path);
+
+// The medium behind drives A and B (file-system bytes): the first directory, by name, under
+// /media/$USER, then /run/media/$USER, then /media, that is a mount point; nullopt when none is.
+std::optional<std::string> FindRemovableMedium();
+
+// Tests look for media under roots of their own instead; unless requireMountPoint is set, every
+// directory under such a root counts as a medium. nullopt gives back the system's roots.
+void SetMediaRootsForTesting(std::optional<std::vector<std::string>> roots,
+                             bool requireMountPoint = false);
+
+} // namespace jubelio::platform

@@ -1,0 +1,155 @@
+// The settings profile: reading, writing and keeping what the program does not own.
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace jubelio::platform {
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        m_dir = m_home.path().toStdString();
+        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    std::string File() const { return m_dir + "/jubelio.ini"; }
+    void Prepare(const std::string& content) const {
+        std::ofstream(File(), std::ios::binary) << content;
+    }
+    std::optional<std::string> Content() const {
+        std::ifstream in(File(), std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    QTemporaryDir m_home;
+    std::string m_dir;
+};
+
+struct ReadCase {
+    const char* name;
+    std::optional<std::string> file; // nullopt: no profile at all
+    const char* expected;
+};
+
+TEST_F(ProfileTest, ReadsTheValueOrTheDefault) {
+    const ReadCase cases[] = {
+        {"no profile", std::nullopt, "dflt"},
+        {"no section", "[Other]\nLANG=N\n", "dflt"},
+        {"no key", "[MJUB]\nLANGUAGE=N\n", "dflt"},
+        {"value N", "[MJUB]\nLANG=N\n", "N"},
+        {"empty value is not the default", "[MJUB]\nLANG=\n", ""},
+        {"names ignore case, blanks around", "[ mjub ]\n  lang =  No \n", "No"},
+        {"CR LF line ends", "[MJUB]\r\nLANG=E\r\n", "E"},
+        {"last line without line end", "[MJUB]\nLANG=E", "E"},
+        {"key of a later section", "[MJUB]\nX=1\n[Other]\nLANG=N\n", "dflt"},
+        {"Windows-1252 bytes", "[MJUB]\nLANG=\xF8\x80\n", "\xF8\x80"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(File().c_str());
+        if (c.file) {
+            Prepare(*c.file);
+        }
+        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.expected);
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before;
+    const char* value;
+    std::string after;
+};
+
+TEST_F(ProfileTest, WritesTheEntryAndKeepsEverythingElse) {
+    const WriteCase cases[] = {
+        {"new profile", std::nullopt, "N", "[MJUB]\nLANG=N\n"},
+        {"empty value", std::nullopt, "", "[MJUB]\nLANG=\n"},
+        {"replaced in place", "; mine\n[MJUB]\nA=1\nlang=N\nB=2\n", "E",
+         "; mine\n[MJUB]\nA=1\nLANG=E\nB=2\n"},
+        {"added at the end of its section", "[MJUB]\nA=1\n\n[Other]\nLANG=x\n", "N",
+         "[MJUB]\nA=1\nLANG=N\n\n[Other]\nLANG=x\n"},
+        {"new section after the others", "[Other]\r\nK=v\r\n", "E",
+         "[Other]\r\nK=v\r\n\n[MJUB]\nLANG=E\n"},
+        {"bytes stored as they are", std::nullopt, "\xF8\x80\xE5", "[MJUB]\nLANG=\xF8\x80\xE5\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(File().c_str());
+        if (c.before) {
+            Prepare(*c.before);
+        }
+        ASSERT_TRUE(WriteProfileString("MJUB", "LANG", c.value));
+        EXPECT_EQ(Content(), c.after);
+        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.value);
+    }
+}
+
+TEST_F(ProfileTest, RefusesWhatCannotStandInALineAndLeavesTheFile) {
+    const std::string before = "[MJUB]\nLANG=N\n";
+    Prepare(before);
+    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "E\n[Evil]"));
+    EXPECT_FALSE(WriteProfileString("MJUB", "LA=NG", "E"));
+    EXPECT_FALSE(WriteProfileString("MJ]UB", "LANG", "E"));
+    EXPECT_FALSE(WriteProfileString("MJUB", "", "E"));
+    EXPECT_EQ(Content(), before);
+}
+
+TEST_F(ProfileTest, CreatesTheDirectoryAndFailsWhereNoneCanBe) {
+    const std::string nested = m_dir + "/new/config";
+    setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
+    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "N"));
+    EXPECT_EQ(GetProfileString("MJUB", "LANG", ""), "N");
+
+    Prepare("not a directory");
+    const std::string underFile = File() + "/sub";
+    setenv("XDG_CONFIG_HOME", underFile.c_str(), 1);
+    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "N"));
+}
+
+TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome != nullptr ? savedHome : "";
+    setenv("HOME", m_dir.c_str(), 1);
+    struct Case {
+        const char* configHome; // nullptr: unset
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, m_dir + "/.config/jubelio.ini"},
+        {"", m_dir + "/.config/jubelio.ini"},
+        {"relative/dir", m_dir + "/.config/jubelio.ini"},
+        {"/somewhere/else", "/somewhere/else/jubelio.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configHome != nullptr ? c.configHome : "unset");
+        if (c.configHome != nullptr) {
+            setenv("XDG_CONFIG_HOME", c.configHome, 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+        EXPECT_EQ(ProfilePath(), c.expected);
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "E"));
+    std::ifstream written(m_dir + "/.config/jubelio.ini");
+    EXPECT_TRUE(written.good());
+    setenv("HOME", home.c_str(), 1);
+}
+
+} // namespace
+} // namespace jubelio::platform
