@@ -62,17 +62,20 @@ public:
 
 protected:
     Control(CDialog* dialog, const ControlTemplate* tmpl);
+    CDialog* Dialog() const { return m_dialog; }
+    // A new window gives the control a new widget in the template's state.
+    virtual void Attach(QWidget* widget);
+    virtual void Detach();
 
 private:
     friend class CDialog;
     friend class detail::DialogWindow;
-    virtual void Attach(QWidget* widget);
-    virtual void Detach();
 
     CDialog* m_dialog;
     bool m_exists;
     int m_id;
     ControlKind m_kind;
+    std::uint32_t m_templateStyle;
     std::uint32_t m_style;
     QWidget* m_widget = nullptr;
     int m_limit = 0;

@@ -26,7 +26,8 @@ namespace jubelio::platform {
 
 namespace detail {
 class DialogWindow;
-}
+struct DialogAccess;
+} // namespace detail
 
 class CDialog {
 public:
@@ -126,8 +127,9 @@ protected:
 
 private:
     friend class detail::DialogWindow;
-    friend class DataExchange;
+    friend struct detail::DialogAccess;
 
+    CDialog(const DialogTemplate* dialogTemplate, CDialog* parent);
     void Dispatch(int id, Notification code);
     void DispatchCommand(int id);
     void AttachControls();
@@ -145,6 +147,7 @@ private:
     std::optional<std::string> m_caption;
     int m_icon = 0;
     bool m_running = false;
+    bool m_controlsBuilt = false;
     bool m_ending = false;
     int m_result = -1;
 };

@@ -61,6 +61,8 @@ private:
     void Detach() override;
 
     detail::ListModel* m_model;
+    // Set while the program changes the list, so that only the user's changes are reported.
+    bool m_quiet = false;
 };
 
 } // namespace jubelio::platform

@@ -61,6 +61,12 @@ public:
     // List box: a click on the item, a double-click on the item.
     void ClickItem(int listId, int index);
     void DoubleClickItem(int listId, int index);
+    // The menu bar's item with this command, chosen as with the mouse.
+    void ChooseMenuItem(int command);
+    // The texts of the system-menu stand-in ("" for a separator), and choosing one of its items
+    // by command (kSysCommandClose, or a command the program appended).
+    std::vector<std::string> SystemMenuTexts();
+    void ChooseSystemMenuItem(int command);
 
     // What the dialog shows now.
     std::string Text(int id);

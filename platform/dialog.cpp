@@ -1,0 +1,383 @@
+// Modal runs of dialogs built from templates, and the routing of commands and notifications.
+#include "platform/dialog.h"
+
+#include "platform/dialog_window.h"
+#include "platform/qt_text.h"
+#include "platform/resource_art.h"
+#include "platform/test_hooks.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace jubelio::platform {
+
+namespace {
+
+std::vector<CDialog*>& Running() {
+    static std::vector<CDialog*> running;
+    return running;
+}
+
+detail::DialogOpenedHook& OpenedHook() {
+    static detail::DialogOpenedHook hook;
+    return hook;
+}
+
+QString TitleText(std::string_view caption) {
+    // Window systems show the application's name in place of an empty title; a blank keeps it
+    // empty.
+    return caption.empty() ? QStringLiteral(" ") : ToQString(caption);
+}
+
+} // namespace
+
+namespace detail {
+
+void SetDialogOpenedHook(DialogOpenedHook hook) {
+    OpenedHook() = std::move(hook);
+}
+
+std::vector<CDialog*> RunningDialogs() {
+    return Running();
+}
+
+CDialog* FrontDialog() {
+    return Running().empty() ? nullptr : Running().back();
+}
+
+void DialogAccess::Timer(CDialog& dialog, int id) {
+    if (dialog.m_running && !dialog.m_ending) {
+        dialog.OnTimer(id);
+    }
+}
+
+void DialogAccess::SysCommand(CDialog& dialog, int command) {
+    if (dialog.m_running && !dialog.m_ending) {
+        dialog.OnSysCommand(command);
+    }
+}
+
+} // namespace detail
+
+CDialog::CDialog(int templateId, CDialog* parent)
+    : CDialog(FindDialogTemplate(templateId), parent) {}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
+    : CDialog(&dialogTemplate, parent) {}
+
+CDialog::CDialog(const DialogTemplate* dialogTemplate, CDialog* parent)
+    : m_template(dialogTemplate), m_parent(parent), m_inertControl(new Control(this, nullptr)),
+      m_inertListBox(new ListBox(this, nullptr)) {
+    if (!m_template) {
+        return;
+    }
+    for (const ControlTemplate& control : m_template->controls) {
+        if (control.id == -1 || m_controls.count(control.id) != 0) {
+            continue;
+        }
+        m_controls[control.id] = control.kind == ControlKind::ListBox
+                                     ? std::unique_ptr<Control>(new ListBox(this, &control))
+                                     : std::unique_ptr<Control>(new Control(this, &control));
+    }
+}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    if (!m_template || m_running) {
+        return -1;
+    }
+    QWidget* parentWidget = nullptr;
+    if (m_parent && m_parent->m_window) {
+        parentWidget = m_parent->m_window.get();
+    } else if (CDialog* front = detail::FrontDialog()) {
+        parentWidget = front->m_window.get();
+    }
+    m_running = true;
+    m_ending = false;
+    m_result = -1;
+    m_window = std::make_unique<detail::DialogWindow>(*this, *m_template, parentWidget);
+    Running().push_back(this);
+    if (m_caption) {
+        m_window->setWindowTitle(TitleText(*m_caption));
+    }
+    if (m_icon != 0) {
+        m_window->setWindowIcon(LoadIconResource(m_icon));
+    }
+    for (const auto& [id, milliseconds] : m_timers) {
+        m_window->StartTimer(id, milliseconds);
+    }
+
+    if (OnCreate() != -1) {
+        m_window->BuildControls();
+        AttachControls();
+        m_controlsBuilt = true;
+        if (OnInitDialog()) {
+            m_window->FocusFirstTabStop();
+        }
+        if (!m_ending) {
+            m_window->show();
+            m_window->activateWindow();
+            if (OpenedHook()) {
+                QMetaObject::invokeMethod(
+                    m_window.get(),
+                    [this] {
+                        if (m_running && !m_ending && OpenedHook()) {
+                            OpenedHook()(*this);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+            m_window->exec();
+        }
+        OnDestroy();
+    }
+
+    DetachControls();
+    m_controlsBuilt = false;
+    m_timers.clear();
+    m_window.reset();
+    Running().erase(std::find(Running().begin(), Running().end(), this));
+    m_running = false;
+    return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    if (!m_running) {
+        return;
+    }
+    m_result = result;
+    m_ending = true;
+    if (m_window) {
+        m_window->done(result);
+    }
+}
+
+bool CDialog::HasWindow() const {
+    return m_window != nullptr;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    if (!m_controlsBuilt) {
+        return false;
+    }
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.failed();
+}
+
+Control& CDialog::GetDlgItem(int id) {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? *m_inertControl : *it->second;
+}
+
+ListBox& CDialog::GetListBox(int id) {
+    auto* list = dynamic_cast<ListBox*>(&GetDlgItem(id));
+    return list ? *list : *m_inertListBox;
+}
+
+int CDialog::GetFocusId() const {
+    if (!m_window) {
+        return 0;
+    }
+    const detail::DialogWindow::Entry* entry = m_window->EntryOf(m_window->focusWidget());
+    return entry ? entry->tmpl->id : 0;
+}
+
+void CDialog::SetWindowText(std::string_view caption) {
+    m_caption = std::string(caption);
+    if (m_window) {
+        m_window->setWindowTitle(TitleText(caption));
+    }
+}
+
+std::string CDialog::GetWindowText() const {
+    if (m_caption) {
+        return *m_caption;
+    }
+    return m_template ? std::string(m_template->caption) : std::string();
+}
+
+void CDialog::OnCommand(int id, std::function<void()> handler) {
+    m_handlers[{id, Notification::Clicked}] = std::move(handler);
+}
+
+void CDialog::OnNotify(int id, Notification code, std::function<void()> handler) {
+    m_handlers[{id, code}] = std::move(handler);
+}
+
+void CDialog::SendCommand(int id) {
+    DispatchCommand(id);
+}
+
+void CDialog::Dispatch(int id, Notification code) {
+    if (code == Notification::Clicked) {
+        DispatchCommand(id);
+        return;
+    }
+    if (!m_running || m_ending) {
+        return;
+    }
+    auto it = m_handlers.find({id, code});
+    if (it != m_handlers.end() && it->second) {
+        // A copy: the handler may wire handlers anew while it runs.
+        std::function<void()> handler = it->second;
+        handler();
+    }
+}
+
+void CDialog::DispatchCommand(int id) {
+    if (!m_running || m_ending) {
+        return;
+    }
+    auto it = m_handlers.find({id, Notification::Clicked});
+    if (it != m_handlers.end() && it->second) {
+        std::function<void()> handler = it->second;
+        handler();
+    } else if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    }
+}
+
+void CDialog::SetTimer(int id, int milliseconds) {
+    m_timers[id] = milliseconds;
+    if (m_window) {
+        m_window->StartTimer(id, milliseconds);
+    }
+}
+
+void CDialog::KillTimer(int id) {
+    m_timers.erase(id);
+    if (m_window) {
+        m_window->StopTimer(id);
+    }
+}
+
+void CDialog::Invalidate() {
+    if (m_window) {
+        m_window->Client()->update();
+    }
+}
+
+bool CDialog::IsIconic() const {
+    return m_window && m_window->isMinimized();
+}
+
+void CDialog::SetIcon(int iconId) {
+    m_icon = iconId;
+    if (m_window) {
+        m_window->setWindowIcon(LoadIconResource(iconId));
+    }
+}
+
+bool CDialog::HasMenu() const {
+    return m_window && m_window->MenuBar();
+}
+
+void CDialog::SetMenuDropDownText(int position, std::string_view text) {
+    if (QAction* action = m_window ? m_window->DropDownAction(position) : nullptr) {
+        action->setText(ToQString(text));
+    }
+}
+
+std::string CDialog::GetMenuDropDownText(int position) const {
+    const QAction* action = m_window ? m_window->DropDownAction(position) : nullptr;
+    return action ? FromQString(action->text()) : std::string();
+}
+
+void CDialog::SetMenuItemText(int command, std::string_view text) {
+    if (QAction* action = m_window ? m_window->MenuAction(command) : nullptr) {
+        action->setText(ToQString(text));
+    }
+}
+
+std::string CDialog::GetMenuItemText(int command) const {
+    const QAction* action = m_window ? m_window->MenuAction(command) : nullptr;
+    return action ? FromQString(action->text()) : std::string();
+}
+
+void CDialog::DrawMenuBar() {
+    if (HasMenu()) {
+        m_window->MenuBar()->update();
+    }
+}
+
+void CDialog::AppendSystemMenuSeparator() {
+    m_systemMenuItems.emplace_back(0, std::string());
+}
+
+void CDialog::AppendSystemMenuItem(int command, std::string_view text) {
+    m_systemMenuItems.emplace_back(command, std::string(text));
+}
+
+QWidget* CDialog::Window() const {
+    return m_window.get();
+}
+
+int CDialog::OnCreate() {
+    return 0;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) {
+        EndDialog(IDOK);
+    }
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnDestroy() {}
+
+void CDialog::DoDataExchange(DataExchange&) {}
+
+void CDialog::OnTimer(int) {}
+
+void CDialog::OnSysCommand(int command) {
+    if (!m_window) {
+        return;
+    }
+    switch (command) {
+    case kSysCommandMinimize:
+        m_window->showMinimized();
+        break;
+    case kSysCommandMaximize:
+        m_window->showMaximized();
+        break;
+    case kSysCommandRestore:
+        m_window->showNormal();
+        break;
+    case kSysCommandClose:
+        DispatchCommand(IDCANCEL);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::OnPaint(Painter&) {}
+
+void CDialog::AttachControls() {
+    for (auto& [id, control] : m_controls) {
+        control->Attach(m_window->WidgetOf(id));
+    }
+}
+
+void CDialog::DetachControls() {
+    for (auto& [id, control] : m_controls) {
+        control->Detach();
+    }
+}
+
+} // namespace jubelio::platform

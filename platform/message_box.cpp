@@ -1,0 +1,75 @@
+// Message boxes on QMessageBox, answered by the test harness when it is installed.
+#include "platform/message_box.h"
+
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/dialog_window.h"
+#include "platform/qt_text.h"
+#include "platform/test_hooks.h"
+
+#include <QMessageBox>
+
+namespace jubelio::platform {
+
+namespace {
+
+detail::MessageBoxHook& Hook() {
+    static detail::MessageBoxHook hook;
+    return hook;
+}
+
+} // namespace
+
+namespace detail {
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+    Hook() = std::move(hook);
+}
+
+} // namespace detail
+
+int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_view> caption,
+               unsigned type) {
+    QWidget* parent = owner ? owner->Window() : nullptr;
+    if (!parent) {
+        CDialog* front = detail::FrontDialog();
+        parent = front ? front->Window() : nullptr;
+    }
+    const bool yesNo = (type & 0xFu) == MB_YESNO;
+    const bool warning = (type & 0xF0u) == MB_ICONWARNING;
+    const std::string shownCaption = caption ? std::string(*caption) : ApplicationName();
+
+    QMessageBox box(parent);
+    // Plain text: line breaks break the line and '&' is an ordinary character.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQString(text));
+    // Window systems show the application's name in place of an empty title; a blank keeps it
+    // empty.
+    box.setWindowTitle(shownCaption.empty() ? QStringLiteral(" ") : ToQString(shownCaption));
+    box.setIcon(warning ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+
+    if (Hook()) {
+        detail::MessageBoxShown shown{owner,
+                                      FromQString(box.text()),
+                                      shownCaption,
+                                      caption.has_value(),
+                                      box.icon() == QMessageBox::Warning,
+                                      box.standardButtons() ==
+                                          (QMessageBox::Yes | QMessageBox::No)};
+        return Hook()(shown);
+    }
+    const int answer = box.exec();
+    if (yesNo) {
+        return answer == QMessageBox::Yes ? IDYES : IDNO;
+    }
+    return IDOK;
+}
+
+} // namespace jubelio::platform

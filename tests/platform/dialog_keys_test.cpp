@@ -1,0 +1,217 @@
+// The keyboard and focus rules of dialogs, driven with real key presses and clicks.
+#include "core/cp1252.h"
+#include "platform/testing/scripted_run.h"
+#include "test_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace jubelio::platform::test {
+namespace {
+
+using namespace jubelio::literals;
+using testing::DialogDriver;
+using testing::ScriptedRun;
+using Log = std::vector<std::string>;
+
+TEST(DialogKeys, EnterOnAPushButtonClicksThatButton) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        d.Focus(IDC_APPLY);
+        d.Enter();
+        d.Escape();
+    });
+    EXPECT_EQ(form.DoModal(), IDCANCEL);
+    EXPECT_EQ(form.log, (Log{"kill field", "apply", "OnCancel"}));
+}
+
+// Enter away from a push button issues IDOK through OnOK; a multi-line field does not take it.
+TEST(DialogKeys, EnterElsewhereIssuesOk) {
+    for (int focus : {IDC_FIELD, IDC_NOTE, IDC_CHECK, IDC_SECOND_RADIO}) {
+        SCOPED_TRACE(focus);
+        ScriptedRun run;
+        RecordingForm form;
+        run.OnDialog(kFormTemplate.id, [focus](DialogDriver& d) {
+            d.Type(IDC_NOTE, "memo");
+            d.Focus(focus);
+            d.Enter();
+        });
+        EXPECT_EQ(form.DoModal(), IDOK);
+        EXPECT_EQ(form.log.back(), "OnOK");
+        EXPECT_EQ(form.note, "memo");
+    }
+}
+
+TEST(DialogKeys, EnterIssuesOkInAWindowWithoutOkButton) {
+    ScriptedRun run;
+    RecordingForm lists(kListTemplate);
+    run.OnDialog(kListTemplate.id, [](DialogDriver& d) {
+        d.Focus(IDC_LIST);
+        d.Enter();
+    });
+    EXPECT_EQ(lists.DoModal(), IDOK);
+    EXPECT_EQ(lists.log, (Log{"OnOK"}));
+}
+
+TEST(DialogKeys, EscapeAndCloseBoxIssueCancel) {
+    for (bool closeBox : {false, true}) {
+        ScriptedRun run;
+        RecordingForm form;
+        run.OnDialog(kFormTemplate.id, [closeBox](DialogDriver& d) {
+            d.Focus(IDC_FIELD);
+            closeBox ? d.Close() : d.Escape();
+        });
+        EXPECT_EQ(form.DoModal(), IDCANCEL);
+        EXPECT_EQ(form.log.back(), "OnCancel");
+    }
+}
+
+TEST(DialogKeys, AccessKeysWorkTheirControls) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        d.Focus(IDC_FIELD);
+        d.AccessKey('k'); // the check box: ticks it
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_CHECK).GetCheck(), 1);
+        d.AccessKey('g'); // a radio button: selects it
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_SECOND_RADIO).GetCheck(), 1);
+        d.AccessKey('n'); // a label: the focus goes to the control after it
+        EXPECT_EQ(d.FocusId(), IDC_FIELD);
+        d.AccessKey('a'); // a push button: leaving the field first, then the click
+        EXPECT_EQ(d.FocusId(), IDC_APPLY);
+        d.AccessKey('c');
+    });
+    EXPECT_EQ(form.DoModal(), IDCANCEL);
+    EXPECT_EQ(form.log, (Log{"kill field", "check", "green", "kill field", "apply", "OnCancel"}));
+}
+
+// Focus-out really fires, whatever takes the focus: the Tab key, or a button being clicked
+// (before its click arrives).
+TEST(DialogKeys, LeavingAFieldReportsKillFocusFirst) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        d.Type(IDC_FIELD, "x");
+        d.Tab();
+        EXPECT_EQ(d.FocusId(), IDC_NUMBER);
+        d.Click(IDC_APPLY);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(form.DoModal(), IDCANCEL);
+    EXPECT_EQ(form.log, (Log{"kill field", "kill number", "apply", "OnCancel"}));
+}
+
+TEST(DialogKeys, AFullFieldRefusesTheCharacterAndReportsIt) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        d.Dialog().GetDlgItem(IDC_FIELD).SetLimitText(2);
+        d.Type(IDC_FIELD, "123");
+        EXPECT_EQ(d.Text(IDC_FIELD), "12");
+        // The handler moved the focus on; the refused character does not follow it.
+        EXPECT_EQ(d.FocusId(), IDC_NUMBER);
+        EXPECT_EQ(d.Text(IDC_NUMBER), "");
+        d.Escape();
+    });
+    form.DoModal();
+    EXPECT_EQ(form.log, (Log{"full field", "kill field", "OnCancel"}));
+}
+
+TEST(DialogKeys, ALimitKeepsALongerTextItWasGiven) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        Control& field = d.Dialog().GetDlgItem(IDC_FIELD);
+        field.SetWindowText("123456");
+        field.SetLimitText(5);
+        EXPECT_EQ(d.Text(IDC_FIELD), "123456");
+        d.Escape();
+    });
+    form.DoModal();
+}
+
+TEST(DialogKeys, NumberFieldRefusesTypedNonDigits) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        d.Type(IDC_NUMBER, "1a-2 ");
+        EXPECT_EQ(d.Text(IDC_NUMBER), "12");
+        d.Escape();
+    });
+    form.DoModal();
+}
+
+TEST(DialogKeys, FieldsTakeEveryWindows1252Character) {
+    ScriptedRun run;
+    RecordingForm form;
+    const std::string typed(" Fødselsår € Œuvre ‰ ÿ"_cp);
+    run.OnDialog(kFormTemplate.id, [&](DialogDriver& d) {
+        d.Type(IDC_FIELD, typed);
+        d.Type(IDC_NOTE, typed);
+        d.Enter();
+    });
+    EXPECT_EQ(form.DoModal(), IDOK);
+    EXPECT_EQ(form.field, typed);
+    EXPECT_EQ(form.note, typed);
+}
+
+// A character the code page cannot hold is refused, never changed into another one.
+TEST(DialogKeys, FieldsRefuseCharactersOutsideWindows1252TypedOrPasted) {
+    for (int id : {IDC_FIELD, IDC_NOTE}) {
+        SCOPED_TRACE(id);
+        ScriptedRun run;
+        RecordingForm form;
+        run.OnDialog(kFormTemplate.id, [id](DialogDriver& d) {
+            d.Type(id, "ab");
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(QChar(0x0142)), Qt::NoModifier);
+            QApplication::clipboard()->setText(QStringLiteral("x\u0394y"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.Text(id), "ab");
+            QApplication::clipboard()->setText(QStringLiteral("c\u00e6"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.Text(id), "abc\xe6");
+            d.Escape();
+        });
+        form.DoModal();
+    }
+}
+
+TEST(DialogKeys, MultiLineFieldReadsLineBreaksAsCrLf) {
+    ScriptedRun run;
+    RecordingForm form;
+    form.note = "first\r\nsecond";
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(d.Widget(IDC_NOTE));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->document()->blockCount(), 2);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(form.DoModal(), IDOK);
+    EXPECT_EQ(form.note, "first\r\nsecond");
+}
+
+TEST(DialogKeys, FocusStartsOnTheFirstTabStopAndTabFollowsTemplateOrder) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        std::vector<int> order{d.FocusId()};
+        for (int i = 0; i < 8; ++i) {
+            d.Tab();
+            order.push_back(d.FocusId());
+        }
+        // The hidden field and the third radio button (no tab stop) are left out.
+        EXPECT_EQ(order,
+                  (std::vector<int>{IDC_FIELD, IDC_NUMBER, IDC_NOTE, IDC_CHECK, IDC_FIRST_RADIO,
+                                    IDC_SECOND_RADIO, IDOK, IDCANCEL, IDC_APPLY}));
+        d.Escape();
+    });
+    form.DoModal();
+}
+
+} // namespace
+} // namespace jubelio::platform::test
