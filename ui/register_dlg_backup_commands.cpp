@@ -1,10 +1,59 @@
 // The main window's commands that copy the register to a backup file and load it back.
+#include "platform/message_box.h"
+#include "platform/working_directory.h"
+#include "ui/load_backup_dlg.h"
 #include "ui/register_dlg.h"
+#include "ui/save_backup_dlg.h"
+
+#include <optional>
+#include <string>
 
 namespace jubelio {
 
-void CRegisterDlg::OnSaveBackup() {}
+namespace {
 
-void CRegisterDlg::OnLoadBackup() {}
+constexpr std::string_view kDefaultBackupPath = "A:\\data.jub";
+
+// The file choosers move the working directory to the folder chosen; data.jub is found through
+// it, so it has to be where it was before the command.
+void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>& directory) {
+    if (!directory || !platform::SetCurrentDirectory(*directory)) {
+        platform::MessageBox(&owner, "Could not change to directory", std::nullopt,
+                             platform::MB_OK);
+    }
+}
+
+} // namespace
+
+void CRegisterDlg::OnSaveBackup() {
+    CSaveBackupDlg dlg(this);
+    dlg.m_path = kDefaultBackupPath;
+    dlg.m_language = m_language;
+    const std::optional<std::string> directory = platform::GetCurrentDirectory();
+    if (directory) {
+        UpdateData(true);
+    }
+    if (dlg.DoModal() == platform::IDOK) {
+        UpdateData(false);
+        WriteRegisterFile(dlg.m_path, dlg.m_includeMemo == 0);
+    }
+    PutBackDirectory(*this, directory);
+}
+
+void CRegisterDlg::OnLoadBackup() {
+    CLoadBackupDlg dlg(this);
+    dlg.m_path = kDefaultBackupPath;
+    dlg.m_language = m_language;
+    dlg.m_recordCount = m_lists.Count();
+    UpdateData(true);
+    const std::optional<std::string> directory = platform::GetCurrentDirectory();
+    // Without a directory to come back to, a chooser could leave data.jub out of reach.
+    if (directory && dlg.DoModal() == platform::IDOK) {
+        m_dirty = 1;
+        UpdateData(false);
+        ReadRegisterFile(dlg.m_path, dlg.m_addToExisting == 0, true);
+    }
+    PutBackDirectory(*this, directory);
+}
 
 } // namespace jubelio
