@@ -1,0 +1,484 @@
+// The person dialog through real keys, clicks and focus changes on the offscreen platform: the
+// starting date and texts, the field rules as the focus leaves a field, moving on from a full
+// field, the OK check, the memo list with its memo text, and the help texts.
+#include "core/cp1252.h"
+#include "platform/testing/scripted_run.h"
+#include "res/resource_ids.h"
+#include "ui/memo_text.h"
+#include "ui/person_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace jubelio {
+namespace {
+
+using namespace jubelio::literals;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::testing::DialogDriver;
+using platform::testing::ScriptedRun;
+using platform::testing::ShownMessageBox;
+
+int RunPerson(CPersonDlg& dlg, ScriptedRun& run, std::function<void(DialogDriver&)> script) {
+    run.OnDialog(IDD_PERSON, std::move(script));
+    return dlg.DoModal();
+}
+
+// A person that passes every check, so that OK closes the dialog.
+void SetAnna(CPersonDlg& dlg, std::string memo = "") {
+    dlg.m_name = "Anna Lind";
+    dlg.m_day = "07";
+    dlg.m_month = "03";
+    dlg.m_year = "1962";
+    dlg.m_memo = std::move(memo);
+}
+
+std::vector<std::string> MemoList(DialogDriver& d) {
+    platform::ListBox& list = d.Dialog().GetListBox(IDC_MEMO_LIST);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        items.push_back(list.GetText(i));
+    }
+    return items;
+}
+
+void ExpectWarning(const ShownMessageBox& box, const std::string& text) {
+    EXPECT_EQ(box.text, text);
+    EXPECT_TRUE(box.captionGiven);
+    EXPECT_EQ(box.caption, "");
+    EXPECT_TRUE(box.warningIcon);
+    EXPECT_FALSE(box.yesNo);
+}
+
+TEST(PersonDlg, OpensWithTheStartingDateTheTextsOfItsLanguageAndTheCaptionByName) {
+    struct Case {
+        char language;
+        std::string name, day, caption;
+        std::vector<std::string> labels; // memo list, name, day, month, year, help, memo, cancel
+    };
+    const std::vector<std::string> norwegian = {"Minnebok",
+                                                "Navn",
+                                                "Dag",
+                                                std::string("Måned"_cp),
+                                                std::string("År"_cp),
+                                                "&Hjelp",
+                                                "&Skriv i Minnebok",
+                                                "&Avbryt"};
+    const std::vector<std::string> english = {
+        "Memo List", "Name", "Day", "Month", "Year", "&Help", "&Write in Memo List", "&Cancel"};
+    const std::vector<Case> cases = {
+        {'N', "", "", "Legg inn ny person", norwegian},
+        {'N', "Anna", "", "Endre persondata", norwegian},
+        {'E', "", "", "Insert person", english},
+        {'x', "Anna", "", "Edit person", english},
+    };
+    const std::vector<int> labelIds = {IDC_MEMO_LIST_LABEL, IDC_NAME_LABEL, IDC_DAY_LABEL,
+                                       IDC_MONTH_LABEL,     IDC_YEAR_LABEL, IDC_PERSON_HELP,
+                                       IDC_WRITE_MEMO,      IDCANCEL};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ScriptedRun run;
+        CPersonDlg dlg;
+        dlg.m_language = c.language;
+        dlg.m_name = c.name;
+        // A record without a day opens with the starting date, whatever month and year it had.
+        dlg.m_month = "5";
+        dlg.m_year = "1933";
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), c.caption);
+            for (std::size_t i = 0; i < labelIds.size(); ++i) {
+                EXPECT_EQ(d.Text(labelIds[i]), c.labels[i]);
+            }
+            EXPECT_EQ(d.Text(IDOK), "&OK");
+            EXPECT_EQ(d.Text(IDC_DAY), "01");
+            EXPECT_EQ(d.Text(IDC_MONTH), "01");
+            EXPECT_EQ(d.Text(IDC_YEAR), "1970");
+            EXPECT_EQ(d.FocusId(), IDC_NAME);
+            EXPECT_TRUE(MemoList(d).empty());
+            d.Escape();
+        });
+    }
+}
+
+TEST(PersonDlg, ATypedCharacterBeyondAFullFieldMovesOnAndRunsTheRuleOfTheFieldLeft) {
+    struct Case {
+        int field;
+        std::string typed;
+        int next;
+        std::string left;    // the field's text afterwards
+        std::string message; // empty: the rule passes
+    };
+    const std::vector<Case> cases = {
+        {IDC_DAY, "123", IDC_MONTH, "12", ""},
+        {IDC_DAY, "357", IDC_MONTH, "31", "Day number must be between 1 and 31"},
+        {IDC_MONTH, "115", IDC_YEAR, "11", ""},
+        {IDC_MONTH, "000", IDC_YEAR, "12", "Month number must be between 1 and 12"},
+        {IDC_YEAR, "-19623", IDOK, "-1962", ""},
+        {IDC_YEAR, "x19623", IDOK, "1900", "Use only digits in the Date of Year field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedRun run;
+        if (!c.message.empty()) {
+            run.AnswerMessageBox(IDOK);
+        }
+        CPersonDlg dlg;
+        SetAnna(dlg);
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            d.Clear(c.field);
+            d.Type(c.field, c.typed);
+            EXPECT_EQ(d.FocusId(), c.next);
+            EXPECT_EQ(d.Text(c.field), c.left);
+            d.Escape();
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            ExpectWarning(run.MessageBoxes()[0], c.message);
+        }
+    }
+}
+
+TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
+    struct Case {
+        char language;
+        int field;
+        std::string typed, message, reset;
+    };
+    const std::vector<Case> cases = {
+        {'E', IDC_DAY, "", "Use only digits in the Day field", "31"},
+        {'N', IDC_DAY, "", "Kun tall er tillatt i dato feltet", "31"},
+        {'E', IDC_DAY, "0", "Day number must be between 1 and 31", "31"},
+        {'E', IDC_MONTH, "", "Use only digits in the Month field", "12"},
+        {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"_cp), "12"},
+        {'E', IDC_YEAR, "", "Use only digits in the Date of Year field", "1900"},
+        {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"_cp), "1900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        CPersonDlg dlg;
+        SetAnna(dlg);
+        dlg.m_language = c.language;
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            d.Clear(c.field);
+            if (!c.typed.empty()) {
+                d.Type(c.field, c.typed);
+            }
+            d.Click(IDC_NAME);
+            EXPECT_EQ(d.Text(c.field), c.reset);
+            EXPECT_EQ(d.FocusId(), IDC_NAME);
+            d.Escape();
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        ExpectWarning(run.MessageBoxes()[0], c.message);
+    }
+}
+
+TEST(PersonDlg, DatesThatPassTheFieldRulesStayAsTyped) {
+    ScriptedRun run;
+    CPersonDlg dlg;
+    SetAnna(dlg);
+    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+        d.Clear(IDC_DAY);
+        d.Type(IDC_DAY, "7");
+        d.Clear(IDC_MONTH);
+        d.Type(IDC_MONTH, "3");
+        d.Clear(IDC_YEAR);
+        d.Type(IDC_YEAR, "-44");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_day, "7");
+    EXPECT_EQ(dlg.m_month, "3");
+    EXPECT_EQ(dlg.m_year, "-44");
+    EXPECT_EQ(dlg.m_name, "Anna Lind");
+}
+
+TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
+    struct Case {
+        char language;
+        std::string name, day, month, year, message;
+    };
+    const std::vector<Case> cases = {
+        {'E', "Anna", "29", "2", "1999", "1999 is not leap year."},
+        {'E', "Anna", "29", "02", "1900",
+         "1900 is not leap year according to the Gregorian calendar,"},
+        {'N', "Anna", "31", "4", "1962",
+         std::string("Feil i dato,\ndet er ikke 31 dager i måned "
+                     "nummer 4"_cp)},
+        {'E', "", "7", "3", "1962", "The Name field must contain a string"},
+        {'E', "An#na", "7", "3", "1962", "The Name field cannot contain any hash ('#') characters"},
+        {'E', "Anna", "7", "3", "19#0", "The Year field cannot contain any hash ('#') characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        CPersonDlg dlg;
+        dlg.m_language = c.language;
+        const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
+            if (!c.name.empty()) {
+                d.Type(IDC_NAME, c.name);
+            }
+            for (auto [id, text] : {std::pair{IDC_DAY, c.day}, std::pair{IDC_MONTH, c.month},
+                                    std::pair{IDC_YEAR, c.year}}) {
+                d.Clear(id);
+                d.Type(id, text);
+            }
+            d.Click(IDOK);
+            EXPECT_EQ(d.Text(IDC_NAME), c.name);
+            EXPECT_EQ(d.Text(IDC_DAY), c.day);
+            EXPECT_EQ(d.Text(IDC_MONTH), c.month);
+            EXPECT_EQ(d.Text(IDC_YEAR), c.year);
+            d.Escape();
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        ExpectWarning(run.MessageBoxes()[0], c.message);
+    }
+}
+
+// Enter reaches OK without moving the focus; the rule of the field being typed in still runs,
+// so that a day or month out of range cannot slip through.
+TEST(PersonDlg, EnterInADateFieldRunsItsRuleBeforeOk) {
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    CPersonDlg dlg;
+    SetAnna(dlg);
+    int result = RunPerson(dlg, run, [](DialogDriver& d) {
+        d.Clear(IDC_DAY);
+        d.Type(IDC_DAY, "0");
+        d.Enter();
+        EXPECT_EQ(d.Text(IDC_DAY), "31");
+        d.Enter();
+    });
+    ASSERT_EQ(run.MessageBoxes().size(), 1u);
+    ExpectWarning(run.MessageBoxes()[0], "Day number must be between 1 and 31");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_day, "31");
+}
+
+TEST(PersonDlg, FillsTheMemoListWithTheEntriesOfTheMemoTextInSortedOrder) {
+    struct Case {
+        std::string memo;
+        std::vector<std::string> list;
+    };
+    const std::vector<Case> cases = {
+        {"#2001 trip#1998 ring", {"1998 ring", "2001 trip"}},
+        {"#a#bc#def", {"def"}},
+        {"", {}},
+        {" ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        ScriptedRun run;
+        CPersonDlg dlg;
+        SetAnna(dlg, c.memo);
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            EXPECT_EQ(MemoList(d), c.list);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.m_memo, c.memo);
+    }
+}
+
+TEST(PersonDlg, AddingAnEntryAppendsItToTheMemoText) {
+    ScriptedRun run;
+    CPersonDlg dlg;
+    SetAnna(dlg, "#2001 trip");
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMO_NAME), "Anna Lind");
+        EXPECT_FALSE(d.IsVisible(IDC_MEMO_DELETE));
+        d.Type(IDC_MEMO_KEY, "2005");
+        d.Type(IDC_MEMO_COMMENT, "party");
+        d.Click(IDOK);
+    });
+    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+        d.AccessKey('w');
+        EXPECT_EQ(MemoList(d), (std::vector<std::string>{"2001 trip", "2005 party"}));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_memo, "#2001 trip#2005 party");
+}
+
+TEST(PersonDlg, ChangingAndRemovingEntriesRebuildTheMemoText) {
+    ScriptedRun run;
+    CPersonDlg dlg;
+    SetAnna(dlg, "#2001 trip#1998 ring");
+    // The list shows '1998 ring' first; it becomes '1998 watch'.
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMO_KEY), "1998");
+        EXPECT_EQ(d.Text(IDC_MEMO_COMMENT), "ring");
+        EXPECT_TRUE(d.IsVisible(IDC_MEMO_DELETE));
+        d.Clear(IDC_MEMO_COMMENT);
+        d.Type(IDC_MEMO_COMMENT, "watch");
+        d.Click(IDOK);
+    });
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_MEMO_COMMENT), "trip");
+        d.Click(IDC_MEMO_DELETE);
+    });
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDC_MEMO_DELETE); });
+    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+        d.DoubleClickItem(IDC_MEMO_LIST, 0);
+        EXPECT_EQ(d.Text(IDC_MEMO_TEXT), " #2001 trip#1998 watch");
+        EXPECT_EQ(MemoList(d), (std::vector<std::string>{"1998 watch", "2001 trip"}));
+        d.DoubleClickItem(IDC_MEMO_LIST, 1);
+        EXPECT_EQ(d.Text(IDC_MEMO_TEXT), " #1998 watch");
+        d.DoubleClickItem(IDC_MEMO_LIST, 0);
+        EXPECT_TRUE(MemoList(d).empty());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_memo, " ");
+}
+
+TEST(PersonDlg, CancellingTheMemoEntryDialogChangesNothing) {
+    ScriptedRun run;
+    CPersonDlg dlg;
+    SetAnna(dlg, "#2001 trip#1998 ring");
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+        d.Clear(IDC_MEMO_COMMENT);
+        d.Escape();
+    });
+    RunPerson(dlg, run, [](DialogDriver& d) {
+        d.DoubleClickItem(IDC_MEMO_LIST, 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.m_memo, "#2001 trip#1998 ring");
+}
+
+// A memo text of exactly size characters: 150 entries that come back unchanged when split and
+// composed again, then one filler entry.
+std::string MemoOfSize(std::size_t size) {
+    std::string memo;
+    for (int i = 100; i < 250; ++i) {
+        memo = AppendMemoEntry(memo, std::to_string(i) + " " + std::string(190, 'c'));
+    }
+    return AppendMemoEntry(memo, "999 " + std::string(size - memo.size() - 5, 'f'));
+}
+
+// An entry that would push the record past its 29,999 characters is refused whole; nothing is
+// cut, and what is already there stays.
+TEST(PersonDlg, RefusesAnEntryThatWouldMakeTheRecordTooLong) {
+    // Room for exactly four more characters: '#', key "1", the blank and one of comment.
+    const std::string full = MemoOfSize(kMaxMemoTextLength - 4);
+    struct Case {
+        char language;
+        std::string comment; // key "1"
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {'E', "a", true},
+        {'E', "ab", false},
+        {'N', "ab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        ScriptedRun run;
+        if (!c.fits) {
+            run.AnswerMessageBox(IDOK);
+        }
+        CPersonDlg dlg;
+        SetAnna(dlg, full);
+        dlg.m_language = c.language;
+        run.OnDialog(IDD_MEMO_ENTRY, [&](DialogDriver& d) {
+            d.Type(IDC_MEMO_KEY, "1");
+            d.Type(IDC_MEMO_COMMENT, c.comment);
+            d.Click(IDOK);
+        });
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            d.Click(IDC_WRITE_MEMO);
+            EXPECT_EQ(MemoList(d).size(), c.fits ? 152u : 151u);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.m_memo, c.fits ? full + "#1 " + c.comment : full);
+        ASSERT_EQ(run.MessageBoxes().size(), c.fits ? 0u : 1u);
+        if (!c.fits) {
+            const ShownMessageBox& box = run.MessageBoxes()[0];
+            EXPECT_TRUE(box.warningIcon);
+            EXPECT_NE(box.text.find("29999"), std::string::npos);
+            EXPECT_EQ(box.text.find(c.language == 'N' ? "Det er ikke plass" : "There is no room"),
+                      0u);
+        }
+    }
+}
+
+TEST(PersonDlg, RefusesAChangeThatWouldMakeTheRecordTooLongButAllowsRemoving) {
+    // Exactly full: rebuilding adds the leading blank, one character too many.
+    const std::string full = MemoOfSize(kMaxMemoTextLength);
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    CPersonDlg dlg;
+    SetAnna(dlg, full);
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDOK); });
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDC_MEMO_DELETE); });
+    RunPerson(dlg, run, [&](DialogDriver& d) {
+        d.DoubleClickItem(IDC_MEMO_LIST, 0);
+        EXPECT_EQ(d.Text(IDC_MEMO_TEXT), full);
+        EXPECT_EQ(MemoList(d).size(), 151u);
+        d.DoubleClickItem(IDC_MEMO_LIST, 0);
+        EXPECT_EQ(MemoList(d).size(), 150u);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(run.MessageBoxes().size(), 1u);
+    EXPECT_EQ(dlg.m_memo.size(), full.size() - 194);
+    EXPECT_EQ(dlg.m_memo.find(" #101 "), 0u);
+}
+
+TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
+    struct Case {
+        char language;
+        std::string memo, typedName, begins, ends;
+    };
+    const std::vector<Case> cases = {
+        {'E', "", "", "Insert name and date of birth. Use two digits for day of\n",
+         "the 'Write in Memo List' button\n\n"},
+        {'E', "", "Anna", "Click the field you want to edit and insert new data\n",
+         "\nTo create a memo list for the person click the\n'Write in Memo List' button\n"},
+        {'E', "#1998 ring", "Anna", "Click the field you want to edit and insert new data\n",
+         "the element\n\nTo add new elements to the memo list click the\n"
+         "'Write in Memo List' button\n"},
+        {'N', "", "", std::string("Skriv navn og fødselsdato.\n"_cp),
+         std::string("ved å klikke på 'Skriv i minnebok' knappen\n"_cp)},
+        {'N', "", "Anna", "Klikk i feltet du vil endre og skriv inn nye data.\n\n",
+         "'Skriv i minnebok' knappen\n"},
+        {'N', "#1998 ring", "Anna", "Klikk i feltet du vil endre og skriv inn nye data.\n\n",
+         "'Skriv i minnebok' knappen\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.language) + " '" + c.typedName + "' " + c.memo);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        CPersonDlg dlg;
+        dlg.m_language = c.language;
+        dlg.m_memo = c.memo;
+        RunPerson(dlg, run, [&](DialogDriver& d) {
+            // Read only when the focus leaves the name field.
+            if (!c.typedName.empty()) {
+                d.Type(IDC_NAME, c.typedName);
+                d.Tab();
+            }
+            d.Click(IDC_PERSON_HELP);
+            d.Escape();
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        const ShownMessageBox& box = run.MessageBoxes()[0];
+        EXPECT_EQ(box.caption, "Jubelio");
+        EXPECT_FALSE(box.warningIcon);
+        EXPECT_EQ(box.text.find(c.begins), 0u) << box.text;
+        ASSERT_GE(box.text.size(), c.ends.size());
+        EXPECT_EQ(box.text.substr(box.text.size() - c.ends.size()), c.ends) << box.text;
+    }
+    // The two Norwegian variants for a named person differ in the middle.
+    EXPECT_NE(PersonHelpText(false, true, 'N'), PersonHelpText(false, false, 'N'));
+}
+
+} // namespace
+} // namespace jubelio
