@@ -1,0 +1,433 @@
+// New, Edit and Delete through the real main window on the offscreen platform: both lists change
+// at the same index, the dirty flag, the name cut, the clock trigger, the confirmation dialog,
+// and the person an Edit or Delete acts on.
+#include "core/cp1252.h"
+#include "core/display_line.h"
+#include "platform/clock.h"
+#include "platform/profile.h"
+#include "platform/testing/scripted_run.h"
+#include "res/resource_ids.h"
+#include "ui/register_dlg.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace jubelio {
+namespace {
+
+using namespace jubelio::literals;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::testing::DialogDriver;
+using platform::testing::ScriptedRun;
+using platform::testing::ShownMessageBox;
+
+namespace fs = std::filesystem;
+
+constexpr Date kToday{2024, 6, 15};
+
+// Each test in a fresh folder holding data.jub and the settings profile, on a fixed day.
+class PersonCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "jubelio-person-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        fs::current_path(m_folder);
+        setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+        SetDay(kToday);
+    }
+    void TearDown() override {
+        platform::SetClockForTesting(std::nullopt);
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    static void SetDay(Date day) {
+        platform::SystemTime time;
+        time.year = day.year;
+        time.month = day.month;
+        time.day = day.day;
+        time.hour = 12;
+        platform::SetClockForTesting(time);
+    }
+
+    void WriteRegister(const std::vector<std::string>& records, char language = 'E') {
+        std::ofstream file(m_folder / "data.jub", std::ios::binary);
+        for (const std::string& record : records) {
+            file << "1001:" << record << "\r\n";
+        }
+        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+    }
+
+    // Runs the main window with script inside it; the window ends when the script is done.
+    void RunMain(ScriptedRun& run, std::function<void(CRegisterDlg&, DialogDriver&)> script) {
+        run.OnDialog(IDD_REGISTER, [this, script](DialogDriver& d) {
+            script(*m_main, d);
+            d.Escape();
+        });
+        m_main->DoModal();
+    }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    std::unique_ptr<CRegisterDlg> m_main = std::make_unique<CRegisterDlg>();
+};
+
+std::vector<std::string> Items(DialogDriver& d, int listId) {
+    platform::ListBox& list = d.Dialog().GetListBox(listId);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        items.push_back(list.GetText(i));
+    }
+    return items;
+}
+
+// The record store holds exactly these records, and each display line stands at the index of
+// its record.
+void ExpectLists(DialogDriver& d, const std::vector<std::string>& records, char language = 'E') {
+    EXPECT_EQ(Items(d, IDC_RECORD_STORE), records);
+    std::vector<std::string> lines;
+    for (const std::string& record : records) {
+        lines.push_back(MakeDisplayLine(record, kToday, language));
+    }
+    EXPECT_EQ(Items(d, IDC_DISPLAY_LIST), lines);
+}
+
+int Selected(DialogDriver& d) {
+    return d.Dialog().GetListBox(IDC_DISPLAY_LIST).GetCurSel();
+}
+
+// Fills the person dialog's fields with real keys.
+void TypePerson(DialogDriver& d, const std::string& name, const std::string& day,
+                const std::string& month, const std::string& year) {
+    d.Clear(IDC_NAME);
+    d.Type(IDC_NAME, name);
+    for (auto [id, text] :
+         {std::pair{IDC_DAY, day}, std::pair{IDC_MONTH, month}, std::pair{IDC_YEAR, year}}) {
+        d.Clear(id);
+        d.Type(id, text);
+    }
+}
+
+TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
+    WriteRegister({"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
+    ScriptedRun run;
+    run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Insert person");
+        TypePerson(d, "Berit Dahl", "7", "3", "1962");
+        d.Click(IDC_WRITE_MEMO);
+        d.Click(IDOK);
+    });
+    run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+        d.Type(IDC_MEMO_KEY, "2005");
+        d.Type(IDC_MEMO_COMMENT, "party");
+        d.Click(IDOK);
+    });
+    RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+        d.Click(IDC_SORT_ALPHABETICAL);
+        EXPECT_EQ(main.m_dirty, 0);
+        d.Click(IDC_NEW);
+        ExpectLists(
+            d, {"Anna Lind#7 3 1962#", "Berit Dahl#7 3 1962##2005 party", "Carl Berg#1 1 1950#"});
+        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
+    });
+}
+
+TEST_F(PersonCommands, CancelInThePersonDialogChangesNothing) {
+    const std::vector<std::string> records = {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"};
+    WriteRegister(records);
+    ScriptedRun run;
+    for (int i = 0; i < 2; ++i) {
+        run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+            TypePerson(d, "Berit Dahl", "7", "3", "1962");
+            d.Escape();
+        });
+    }
+    RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+        d.ClickItem(IDC_DISPLAY_LIST, 1);
+        d.Click(IDC_NEW);
+        d.Click(IDC_EDIT);
+        ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
+        EXPECT_EQ(Selected(d), 1);
+        EXPECT_EQ(main.m_dirty, 0);
+    });
+}
+
+TEST_F(PersonCommands, NewCutsTheNameAndShowsTheClockFieldsForVisDato) {
+    struct Case {
+        std::string typed, stored;
+        bool clock;
+    };
+    const std::vector<Case> cases = {
+        {"Vis Dato", "Vis Dato", true},
+        {"Vis Datoer", "Vis Datoer", true},
+        {"vis dato", "vis dato", false},
+        {"Vis Dat", "Vis Dat", false},
+        {std::string(250, 'n'), std::string(199, 'n'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 20));
+        m_main = std::make_unique<CRegisterDlg>();
+        fs::remove(m_folder / "data.jub");
+        ScriptedRun run;
+        run.OnDialog(IDD_PERSON, [&](DialogDriver& d) {
+            TypePerson(d, c.typed, "7", "3", "1962");
+            d.Click(IDOK);
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_NEW);
+            ExpectLists(d, {c.stored + "#7 3 1962#"});
+            EXPECT_EQ(main.m_dirty, 1);
+            for (int id : {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH, IDC_CLOCK_DAY, IDC_CLOCK_HOUR,
+                           IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND}) {
+                EXPECT_EQ(d.IsVisible(id), c.clock) << id;
+            }
+        });
+    }
+}
+
+TEST_F(PersonCommands, EditReplacesTheSelectedPersonWhereTheOrderPutsThem) {
+    struct Case {
+        std::string how;
+        std::function<void(DialogDriver&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"button",
+         [](DialogDriver& d) {
+             d.ClickItem(IDC_DISPLAY_LIST, 0);
+             d.Click(IDC_EDIT);
+         }},
+        {"access key",
+         [](DialogDriver& d) {
+             d.ClickItem(IDC_DISPLAY_LIST, 0);
+             d.AccessKey('e');
+         }},
+        {"double-click", [](DialogDriver& d) { d.DoubleClickItem(IDC_DISPLAY_LIST, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister({"Anna Lind#07 3 1962##1998 ring", "Carl Berg#1 1 1950#"});
+        ScriptedRun run;
+        run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "Edit person");
+            EXPECT_EQ(d.Text(IDC_NAME), "Anna Lind");
+            EXPECT_EQ(d.Text(IDC_DAY), "07");
+            EXPECT_EQ(d.Text(IDC_MONTH), "3");
+            EXPECT_EQ(d.Text(IDC_YEAR), "1962");
+            d.Clear(IDC_NAME);
+            d.Type(IDC_NAME, "Dora Lind");
+            d.Click(IDOK);
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_SORT_ALPHABETICAL);
+            c.start(d);
+            ExpectLists(d, {"Carl Berg#1 1 1950#", "Dora Lind#07 3 1962##1998 ring"});
+            EXPECT_EQ(Selected(d), -1);
+            EXPECT_EQ(main.m_dirty, 1);
+        });
+    }
+}
+
+TEST_F(PersonCommands, EditWithoutSelectionOpensTheFirstAndCancelLeavesItSelected) {
+    WriteRegister({"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
+    ScriptedRun run;
+    run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NAME), "Carl Berg");
+        d.Escape();
+    });
+    RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+        ASSERT_EQ(Selected(d), -1);
+        d.Click(IDC_EDIT);
+        EXPECT_EQ(Selected(d), 0);
+        ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
+        EXPECT_EQ(main.m_dirty, 0);
+    });
+}
+
+TEST_F(PersonCommands, EditOnAnEmptyRegisterAddsAPersonWithoutTheClockTrigger) {
+    ScriptedRun run;
+    run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Insert person");
+        EXPECT_EQ(d.Text(IDC_DAY), "01");
+        d.Type(IDC_NAME, "Vis Dato");
+        d.Click(IDOK);
+    });
+    RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+        d.Click(IDC_EDIT);
+        ExpectLists(d, {"Vis Dato#01 01 1970#"});
+        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
+    });
+}
+
+// The register takes no second entry for the same person; the person edited must stay, with
+// their memo list, where they were.
+TEST_F(PersonCommands, EditThatWouldMergeTwoPersonsKeepsTheOriginalAndSaysWhy) {
+    struct Case {
+        char language;
+        std::string begins;
+    };
+    const std::vector<Case> cases = {{'E', "The change was not made"},
+                                     {'N', "Endringen ble ikke gjort"}};
+    const std::vector<std::string> records = {
+        "Anna Lind#7 3 1962#", "Berit Dahl#2 2 1972##1998 ring", "Carl Berg#1 1 1950#"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begins);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister(records, c.language);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+            TypePerson(d, "Carl Berg", "01", "01", "1950");
+            d.Click(IDOK);
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_SORT_ALPHABETICAL);
+            d.ClickItem(IDC_DISPLAY_LIST, 1);
+            d.Click(IDC_EDIT);
+            ExpectLists(d, records, c.language);
+            EXPECT_EQ(main.m_dirty, 0);
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        const ShownMessageBox& box = run.MessageBoxes()[0];
+        EXPECT_EQ(box.text.find(c.begins), 0u) << box.text;
+        EXPECT_EQ(box.caption, "Jubelio");
+        EXPECT_TRUE(box.warningIcon);
+    }
+}
+
+TEST_F(PersonCommands, EditActsOnThePersonSelectedThoughTheDayChangesMeanwhile) {
+    // On 15 June Anna's birthday is today and Berit's tomorrow; from 16 June Berit comes first.
+    WriteRegister({"Anna Lind#15 6 1962#", "Berit Dahl#16 6 1972#"});
+    ScriptedRun run;
+    run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_NAME), "Anna Lind");
+        SetDay({2024, 6, 16});
+        platform::testing::FireTimers();
+        d.Clear(IDC_NAME);
+        d.Type(IDC_NAME, "Anne Lind");
+        d.Click(IDOK);
+    });
+    RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+        d.ClickItem(IDC_DISPLAY_LIST, 0);
+        d.Click(IDC_EDIT);
+        EXPECT_EQ(Items(d, IDC_RECORD_STORE),
+                  (std::vector<std::string>{"Berit Dahl#16 6 1972#", "Anne Lind#15 6 1962#"}));
+        EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0],
+                  MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, 'E'));
+        EXPECT_EQ(main.m_dirty, 1);
+    });
+}
+
+TEST_F(PersonCommands, DeleteOnAnEmptyRegisterSaysSoAndChangesNothing) {
+    struct Case {
+        char language;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{'E', "No more items in list"}, Case{'N', "Det er ingen flere elementer i listen"}}) {
+        SCOPED_TRACE(c.message);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister({}, c.language);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_DELETE);
+            ExpectLists(d, {});
+            EXPECT_EQ(main.m_dirty, 0);
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        const ShownMessageBox& box = run.MessageBoxes()[0];
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.caption, "Jubelio");
+        EXPECT_TRUE(box.warningIcon);
+    }
+}
+
+TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
+    struct Case {
+        char language;
+        std::string question, nameLabel, dateLabel, yes, no;
+    };
+    const std::vector<Case> cases = {
+        {'E', "Do you want to delete this record?", "Name:", "Date of birth:", "&Yes", "&No"},
+        {'N', "Vil du fjerne denne posten?", "Navn:", std::string("Fødselsdato:"_cp), "&Ja",
+         "&Nei"},
+    };
+    const std::vector<std::string> records = {"Anna Lind#07 03 -44##1998 ring",
+                                              "Carl Berg#1 1 1950#"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister(records, c.language);
+        ScriptedRun run;
+        run.OnDialog(IDD_DELETE_CONFIRM, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "Dialog");
+            EXPECT_EQ(d.Text(IDC_DELETE_QUESTION), c.question);
+            EXPECT_EQ(d.Text(IDC_DELETE_NAME), "Anna Lind");
+            EXPECT_EQ(d.Text(IDC_DELETE_DAY), "07");
+            EXPECT_EQ(d.Text(IDC_DELETE_MONTH), "03");
+            EXPECT_EQ(d.Text(IDC_DELETE_YEAR), "-44");
+            EXPECT_EQ(d.Text(IDC_NAME_LABEL), c.nameLabel);
+            EXPECT_EQ(d.Text(IDC_BIRTH_DATE_LABEL), c.dateLabel);
+            EXPECT_EQ(d.Text(IDOK), c.yes);
+            EXPECT_EQ(d.Text(IDCANCEL), c.no);
+            EXPECT_EQ(d.FocusId(), IDOK);
+            d.Escape();
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_SORT_ALPHABETICAL);
+            d.Click(IDC_DELETE);
+            EXPECT_EQ(Selected(d), 0);
+            ExpectLists(d, records, c.language);
+            EXPECT_EQ(main.m_dirty, 0);
+        });
+    }
+}
+
+TEST_F(PersonCommands, DeleteYesRemovesTheSelectedPersonFromBothLists) {
+    WriteRegister({"Anna Lind#7 3 1962#", "Berit Dahl#2 2 1972#", "Carl Berg#1 1 1950#"});
+    ScriptedRun run;
+    run.OnDialog(IDD_DELETE_CONFIRM, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_DELETE_NAME), "Berit Dahl");
+        d.Enter();
+    });
+    RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
+        d.Click(IDC_SORT_ALPHABETICAL);
+        d.ClickItem(IDC_DISPLAY_LIST, 1);
+        d.Click(IDC_DELETE);
+        ExpectLists(d, {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
+        EXPECT_EQ(Selected(d), -1);
+        EXPECT_EQ(main.m_dirty, 1);
+    });
+}
+
+TEST_F(PersonCommands, DeleteActsOnThePersonSelectedThoughTheListsChangeMeanwhile) {
+    WriteRegister({"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
+    ScriptedRun run;
+    run.OnDialog(IDD_DELETE_CONFIRM, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_DELETE_NAME), "Carl Berg");
+        const std::string berit = "Berit Dahl#2 2 1972#";
+        m_main->m_lists.Insert(0, berit, MakeDisplayLine(berit, kToday, 'E'));
+        d.Click(IDOK);
+    });
+    RunMain(run, [](CRegisterDlg&, DialogDriver& d) {
+        d.Click(IDC_SORT_ALPHABETICAL);
+        d.ClickItem(IDC_DISPLAY_LIST, 1);
+        d.Click(IDC_DELETE);
+        ExpectLists(d, {"Berit Dahl#2 2 1972#", "Anna Lind#7 3 1962#"});
+    });
+}
+
+} // namespace
+} // namespace jubelio
