@@ -118,6 +118,7 @@ void CLoadBackupDlg::OnBrowse() {
     options.title = TextsFor(m_language).chooserTitle;
     options.filters = BackupFileFilters(m_language);
     options.defaultExtension = kBackupExtension;
+    options.unusableNameMessage = UnusableFileNameMessage(m_language);
     options.mustExist = true;
     if (std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
         UpdateData(true);

@@ -109,6 +109,7 @@ void CSaveBackupDlg::OnBrowse() {
     options.title = "Save to file";
     options.filters = BackupFileFilters(m_language);
     options.defaultExtension = kBackupExtension;
+    options.unusableNameMessage = UnusableFileNameMessage(m_language);
     if (std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
         m_path = *chosen;
         UpdateData(false);

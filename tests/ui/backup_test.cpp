@@ -148,6 +148,8 @@ TEST(SaveBackupDlg, OpensTickedWithTheTextsOfItsLanguage) {
         EXPECT_EQ(options.filters, c.filters);
         EXPECT_EQ(options.defaultExtension, "JUB");
         EXPECT_FALSE(options.mustExist);
+        EXPECT_TRUE(options.unusableNameMessage.starts_with(c.language == 'N' ? "Filnavnet"
+                                                                              : "This file name"));
     }
 }
 
@@ -238,6 +240,8 @@ TEST(LoadBackupDlg, OpensWithTheTextsOfItsLanguageAndTheBoxByRegisterSize) {
         EXPECT_EQ(options.filters.size(), 2u);
         EXPECT_EQ(options.defaultExtension, "JUB");
         EXPECT_TRUE(options.mustExist);
+        EXPECT_TRUE(options.unusableNameMessage.starts_with(c.language == 'N' ? "Filnavnet"
+                                                                              : "This file name"));
     }
 }
 
