@@ -11,6 +11,7 @@
 #include "platform/function_key.h"
 #include "platform/profile.h"
 #include "platform/system_error_text.h"
+#include "platform/termination.h"
 #include "platform/working_directory.h"
 #include "res/resource_ids.h"
 #include "storage/file_messages.h"
@@ -162,6 +163,8 @@ bool CRegisterDlg::OnInitDialog() {
     }
     SetIcon(IDI_JUBELIO);
     platform::BindFunctionKey(*this, 1, ID_HELP_HELP);
+    // A logout or a kill ends the window as its close box does, so unsaved changes are saved.
+    platform::InstallTerminationHandler([this] { EndByRequest(); });
 
     m_sortMode = kSortChronological;
     m_dirty = 0;
@@ -175,6 +178,7 @@ bool CRegisterDlg::OnInitDialog() {
 
 void CRegisterDlg::OnDestroy() {
     m_destroying = true;
+    platform::InstallTerminationHandler([] {});
     CDialog::OnDestroy();
     if (m_dirty != 0) {
         SaveRegister();

@@ -1,0 +1,197 @@
+// What the main window's tests share: a fresh working directory, settings folder and data folder
+// for each test, a clock set to a chosen moment, files in and out, and small tmpfs mounts.
+#pragma once
+
+#include "core/display_line.h"
+#include "platform/clock.h"
+#include "platform/profile.h"
+#include "platform/testing/scripted_run.h"
+#include "res/resource_ids.h"
+#include "ui/register_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <sys/mount.h>
+#include <vector>
+
+namespace jubelio::test {
+
+namespace fs = std::filesystem;
+
+using platform::testing::DialogDriver;
+using platform::testing::ScriptedRun;
+
+// Names parameterized cases after their `name` field.
+inline constexpr auto CaseName = [](const auto& param) { return std::string(param.param.name); };
+
+template <class Case>
+requires requires(const Case& c) {
+    std::string_view(c.name);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << "cannot prepare " << path;
+}
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The register file's bytes for these records, as the program writes them.
+inline std::string RegisterText(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& record : records) {
+        text += "1001:" + record + "\r\n";
+    }
+    return text;
+}
+
+// Every line of the display list as the list box shows it.
+inline std::vector<std::string> ShownLines(CRegisterDlg& dlg) {
+    platform::ListBox& list = dlg.GetListBox(IDC_DISPLAY_LIST);
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        lines.push_back(list.GetText(i));
+    }
+    return lines;
+}
+
+// The lines these records should show, in this order.
+inline std::vector<std::string> LinesFor(const std::vector<std::string>& records, Date today,
+                                         char language) {
+    std::vector<std::string> lines;
+    for (const std::string& record : records) {
+        lines.push_back(MakeDisplayLine(record, today, language));
+    }
+    return lines;
+}
+
+inline std::vector<std::string> StoredRecords(const CRegisterDlg& dlg) {
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i < dlg.m_lists.Count(); ++i) {
+        records.push_back(dlg.m_lists.Record(i));
+    }
+    return records;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "jubelio-ui-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        m_root = pattern;
+        m_work = m_root / "work";
+        fs::create_directories(m_work);
+        fs::create_directories(m_root / "config");
+        SaveEnvironment("XDG_CONFIG_HOME", (m_root / "config").string());
+        SaveEnvironment("XDG_DATA_HOME", (m_root / "data").string());
+        fs::current_path(m_work);
+        SetClock(1999, 2, 13);
+    }
+
+    void TearDown() override {
+        platform::SetClockForTesting(std::nullopt);
+        fs::current_path(m_previous);
+        for (const auto& [name, value] : m_savedEnvironment) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+    static void SetClock(int year, int month, int day, int hour = 12, int minute = 0,
+                         int second = 0) {
+        platform::SystemTime time;
+        time.year = year;
+        time.month = month;
+        time.day = day;
+        time.hour = hour;
+        time.minute = minute;
+        time.second = second;
+        platform::SetClockForTesting(time);
+    }
+
+    static void SetLanguageSetting(std::string_view value) {
+        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", value));
+    }
+    // The stored value, or nullopt when the profile holds none.
+    static std::optional<std::string> LanguageSetting() {
+        const std::string absent = "\x01";
+        std::string value = platform::GetProfileString("MJUB", "LANG", absent);
+        return value == absent ? std::nullopt : std::optional<std::string>(value);
+    }
+
+    // Runs the main window with the script as its user; the script ends it.
+    static void RunMainWindow(ScriptedRun& run, CRegisterDlg& dlg,
+                              std::function<void(CRegisterDlg&, DialogDriver&)> script) {
+        run.OnDialog(IDD_REGISTER, [&dlg, script](DialogDriver& d) { script(dlg, d); });
+        dlg.DoModal();
+    }
+
+    void SaveEnvironment(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        m_savedEnvironment.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    fs::path m_root;
+    fs::path m_work;
+    fs::path m_previous;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnvironment;
+};
+
+// A small tmpfs of its own; a test that needs one skips where mounting is not allowed.
+class TmpfsMount {
+public:
+    TmpfsMount(const fs::path& where, const std::string& options) : m_dir(where) {
+        fs::create_directories(m_dir);
+        if (mount("tmpfs", m_dir.c_str(), "tmpfs", 0, options.c_str()) == 0) {
+            m_mounted = true;
+        } else {
+            m_why = std::strerror(errno);
+        }
+    }
+    ~TmpfsMount() {
+        if (m_mounted) {
+            umount2(m_dir.c_str(), MNT_DETACH);
+        }
+    }
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    const std::string& WhyNot() const { return m_why; }
+    const fs::path& Dir() const { return m_dir; }
+    bool RemountReadOnly() {
+        return mount("tmpfs", m_dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    fs::path m_dir;
+    bool m_mounted = false;
+    std::string m_why;
+};
+
+} // namespace jubelio::test
