@@ -1,5 +1,5 @@
 // The two ways the person dialog changes a memo text (append an entry, rebuild from the list),
-// the room a memo text has inside a person record, and the cleaning of a typed comment.
+// the room a memo text has inside a person record, and the cleaning of typed memo texts.
 #pragma once
 
 #include "core/record.h"
