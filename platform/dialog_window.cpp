@@ -68,7 +68,8 @@ QString LabelOf(const DialogWindow::Entry& entry) {
         return group->title();
     }
     if (entry.tmpl->kind == ControlKind::StaticText) {
-        return static_cast<StaticText*>(entry.widget)->Text();
+        auto* label = static_cast<StaticText*>(entry.widget);
+        return label->HasAccessKeys() ? label->Text() : QString();
     }
     return {};
 }
@@ -120,9 +121,12 @@ void StaticText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    style()->drawItemText(&painter, rect(),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), shown, QPalette::WindowText);
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (m_accessKeys) {
+        flags |= Qt::TextShowMnemonic;
+    }
+    style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), shown,
+                          QPalette::WindowText);
 }
 
 bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -296,7 +300,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t ra
         break;
     }
     case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(text, m_client);
+        auto* box = new CheckBox(text, m_client);
         box->setShortcut(QKeySequence());
         connect(box, &QCheckBox::clicked, this,
                 [this, id] { DialogAccess::Dispatch(m_dialog, id, Notification::Clicked); });
@@ -323,7 +327,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t ra
         widget = new QGroupBox(text, m_client);
         break;
     case ControlKind::StaticText: {
-        auto* label = new StaticText(m_client);
+        auto* label = new StaticText(m_client, (control.style & kNoPrefix) == 0);
         label->SetText(text);
         widget = label;
         break;
@@ -751,6 +755,17 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!IsCp1252Text(input->commitString())) {
             QApplication::beep();
             return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn: {
+        // Arriving by Tab or access key selects an edit's whole text, so that typing replaces
+        // it (a single-line edit does so by itself).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* multi = dynamic_cast<MultiLineEdit*>(widget);
+            multi && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                      reason == Qt::ShortcutFocusReason)) {
+            multi->selectAll();
         }
         break;
     }

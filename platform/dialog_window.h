@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -47,18 +48,21 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-// A static text: left-aligned, word-wrapped, '&' marks the access key ("&&" shows one '&').
+// A static text: left-aligned, word-wrapped, '&' marks the access key ("&&" shows one '&')
+// unless the template gives kNoPrefix.
 class StaticText : public QWidget {
 public:
-    using QWidget::QWidget;
+    StaticText(QWidget* parent, bool accessKeys) : QWidget(parent), m_accessKeys(accessKeys) {}
     void SetText(const QString& text);
     const QString& Text() const { return m_text; }
+    bool HasAccessKeys() const { return m_accessKeys; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;
+    bool m_accessKeys;
 };
 
 // A multi-line edit that refuses pasted or dropped text the code page cannot hold, and cuts
@@ -83,6 +87,16 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+    // The whole control answers a click, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A click on the empty space below the last item leaves the selection as it is.

@@ -122,6 +122,20 @@ private:
     bool m_previous;
 };
 
+// A view would move the selection on to the next item; a list box leaves none.
+void ForgetSelectionOf(QWidget* widget, int row) {
+    auto* view = qobject_cast<QListView*>(widget);
+    if (!view || !view->selectionModel()) {
+        return;
+    }
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    if (!rows.isEmpty() && rows.first().row() == row) {
+        view->selectionModel()->clear();
+    } else if (view->currentIndex().row() == row) {
+        view->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 } // namespace
 
 ListBox::ListBox(CDialog* dialog, const ControlTemplate* tmpl)
@@ -175,6 +189,7 @@ int ListBox::DeleteString(int index) {
         return -1;
     }
     Quiet quiet(m_quiet);
+    ForgetSelectionOf(Widget(), index);
     m_model->Remove(index);
     return m_model->Count();
 }
@@ -239,6 +254,7 @@ void ListBox::SourceInserted(int index) {
 void ListBox::SourceDeleted(int index) {
     if (Exists() && m_model->Source()) {
         Quiet quiet(m_quiet);
+        ForgetSelectionOf(Widget(), index);
         m_model->SourceDeleted(index);
     }
 }

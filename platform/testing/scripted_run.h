@@ -40,14 +40,15 @@ public:
     // The widget of a control; fails the test and returns nullptr for an unknown id.
     QWidget* Widget(int id);
 
-    // Focuses the control (the previous one reports KillFocus) and types the Windows-1252 text
-    // as key presses.
+    // Focuses the control as Focus does (the previous one reports KillFocus; an edit's text is
+    // selected, so typing replaces it) and types the Windows-1252 text as key presses. Later
+    // characters go wherever the focus is by then, as a user's would.
     void Type(int id, std::string_view text);
     // Focuses the control, selects all its text and deletes it with a key press.
     void Clear(int id);
     // Clicks the control with the mouse (the press moves the focus first, as for a user).
     void Click(int id);
-    // Moves the focus to the control (by Tab order reason, as the Tab key would).
+    // Moves the focus to the control as the Tab key would: an edit's text is selected.
     void Focus(int id);
     // Key presses to the control holding the focus (or the window).
     void Key(int qtKey, int qtModifiers = 0);
