@@ -10,6 +10,9 @@ namespace jubelio::platform {
 
 int CWinApp::Run(int& argc, char** argv) {
     QApplication application(argc, argv);
+    // The program lives as long as InitInstance; a closed window must not end the event loops
+    // of the dialogs still running.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     InitInstance();
