@@ -1,0 +1,73 @@
+// Takes the README's picture of the main window: a few people in a fresh working directory, a
+// fixed day, the window grabbed on the offscreen platform and written as PNG.
+//   main_window_screenshot <output.png>
+#include "platform/clock.h"
+#include "platform/test_hooks.h"
+#include "ui/register_dlg.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+        return 2;
+    }
+    const fs::path output = fs::absolute(argv[1]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+
+    std::string pattern = (fs::temp_directory_path() / "jubelio-shot-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return 1;
+    }
+    const fs::path root = pattern;
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::current_path(root);
+    std::ofstream(root / "data.jub", std::ios::binary)
+        << "1001:Anna Lind#7 3 1962#\r\n"
+           "1001:Bj\xF8rn Haugen#14 2 1970# #1998 a book#2001 trip to Bergen\r\n"
+           "1001:Cecilie Berg#12 2 1950#\r\n"
+           "1001:Dag Solberg#13 2 1989#\r\n"
+           "1001:Eva Nilsen#29 5 2001#\r\n"
+           "1001:Frode Larsen#2 11 1944#\r\n"
+           "1001:Grete Moe#20 4 1975#\r\n";
+    jubelio::platform::SystemTime today;
+    today.year = 2027;
+    today.month = 2;
+    today.day = 13;
+    today.hour = 12;
+    jubelio::platform::SetClockForTesting(today);
+
+    bool saved = false;
+    jubelio::platform::detail::SetDialogOpenedHook([&](jubelio::platform::CDialog& dialog) {
+        QWidget* window = dialog.Window();
+        window->adjustSize();
+        QApplication::processEvents();
+        saved = window->grab().save(QString::fromStdString(output.string()), "PNG");
+        dialog.EndDialog(jubelio::platform::IDCANCEL);
+    });
+    jubelio::CRegisterDlg dlg;
+    dlg.DoModal();
+
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(root, ignored);
+    if (!saved) {
+        std::fprintf(stderr, "could not write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
