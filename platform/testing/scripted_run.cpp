@@ -78,16 +78,15 @@ struct ScriptedRunHooks {
         shown.captionGiven = box.captionGiven;
         shown.warningIcon = box.warningIcon;
         shown.yesNo = box.yesNo;
-        shown.ownerTemplate =
-            box.owner && box.owner->Template() ? box.owner->Template()->id : 0;
+        shown.ownerTemplate = box.owner && box.owner->Template() ? box.owner->Template()->id : 0;
         if (run.m_answers.empty()) {
             ADD_FAILURE() << "message box with no answer queued: \"" << box.text << "\"";
             shown.answer = box.yesNo ? IDNO : IDOK;
         } else {
             shown.answer = run.m_answers.front();
             run.m_answers.pop_front();
-            const bool fits = box.yesNo ? (shown.answer == IDYES || shown.answer == IDNO)
-                                        : shown.answer == IDOK;
+            const bool fits =
+                box.yesNo ? (shown.answer == IDYES || shown.answer == IDNO) : shown.answer == IDOK;
             EXPECT_TRUE(fits) << "answer " << shown.answer << " is no button of \"" << box.text
                               << "\"";
         }
@@ -99,9 +98,11 @@ struct ScriptedRunHooks {
 ScriptedRun::ScriptedRun() {
     EXPECT_EQ(g_active, nullptr) << "one ScriptedRun at a time";
     g_active = this;
-    detail::SetDialogOpenedHook([this](CDialog& dialog) { ScriptedRunHooks::Opened(*this, dialog); });
-    detail::SetMessageBoxHook(
-        [this](const detail::MessageBoxShown& box) { return ScriptedRunHooks::Answer(*this, box); });
+    detail::SetDialogOpenedHook(
+        [this](CDialog& dialog) { ScriptedRunHooks::Opened(*this, dialog); });
+    detail::SetMessageBoxHook([this](const detail::MessageBoxShown& box) {
+        return ScriptedRunHooks::Answer(*this, box);
+    });
 }
 
 ScriptedRun::~ScriptedRun() {
@@ -120,7 +121,9 @@ void ScriptedRun::OnDialog(int templateId, DialogScript script) {
     m_scripts.push_back({templateId, std::move(script)});
 }
 
-void ScriptedRun::AnswerMessageBox(int answer) { m_answers.push_back(answer); }
+void ScriptedRun::AnswerMessageBox(int answer) {
+    m_answers.push_back(answer);
+}
 
 void FireTimers() {
     for (CDialog* dialog : detail::RunningDialogs()) {
@@ -182,11 +185,17 @@ void DialogDriver::Key(int qtKey, int qtModifiers) {
                     Qt::KeyboardModifiers(qtModifiers));
 }
 
-void DialogDriver::Enter() { Key(Qt::Key_Return); }
+void DialogDriver::Enter() {
+    Key(Qt::Key_Return);
+}
 
-void DialogDriver::Escape() { Key(Qt::Key_Escape); }
+void DialogDriver::Escape() {
+    Key(Qt::Key_Escape);
+}
 
-void DialogDriver::Tab() { Key(Qt::Key_Tab); }
+void DialogDriver::Tab() {
+    Key(Qt::Key_Tab);
+}
 
 void DialogDriver::AccessKey(char letter) {
     Key(KeyOf(QChar::fromLatin1(letter).toUpper()), Qt::AltModifier);
@@ -256,14 +265,24 @@ void DialogDriver::ChooseSystemMenuItem(int command) {
     ADD_FAILURE() << "no system menu item with command " << command;
 }
 
-std::string DialogDriver::Text(int id) { return m_dialog.GetDlgItem(id).GetWindowText(); }
+std::string DialogDriver::Text(int id) {
+    return m_dialog.GetDlgItem(id).GetWindowText();
+}
 
-std::string DialogDriver::Caption() { return m_dialog.GetWindowText(); }
+std::string DialogDriver::Caption() {
+    return m_dialog.GetWindowText();
+}
 
-bool DialogDriver::IsVisible(int id) { return m_dialog.GetDlgItem(id).IsVisible(); }
+bool DialogDriver::IsVisible(int id) {
+    return m_dialog.GetDlgItem(id).IsVisible();
+}
 
-bool DialogDriver::IsEnabled(int id) { return m_dialog.GetDlgItem(id).IsEnabled(); }
+bool DialogDriver::IsEnabled(int id) {
+    return m_dialog.GetDlgItem(id).IsEnabled();
+}
 
-int DialogDriver::FocusId() { return m_dialog.GetFocusId(); }
+int DialogDriver::FocusId() {
+    return m_dialog.GetFocusId();
+}
 
 } // namespace jubelio::platform::testing
