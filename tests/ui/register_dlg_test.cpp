@@ -5,7 +5,12 @@
 #include "core/cp1252.h"
 #include "platform/application.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <QtTest/QTest>
+
+#include <set>
 
 namespace jubelio::test {
 
@@ -208,6 +213,32 @@ TEST_F(MainWindowTest, ShownClockFieldsFollowTheClockAtEachTick) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             EXPECT_EQ(d.Text(fields[i]), expected[i]) << fields[i];
         }
+        d.Escape();
+    });
+}
+
+// The colours in a rectangle of the client area as drawn.
+std::set<QRgb> ColoursIn(const QImage& image, int left, int top, int width, int height) {
+    std::set<QRgb> colours;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+TEST_F(MainWindowTest, PaintsThePictureScaledIntoItsSquareAboveTheButtons) {
+    ScriptedRun run;
+    CRegisterDlg dlg;
+    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+        QWidget* client = w.GetDlgItem(IDC_DISPLAY_LIST).Widget()->parentWidget();
+        const QImage image = client->grab().toImage();
+        EXPECT_GT(ColoursIn(image, 10, 10, 90, 90).size(), 20u);
+        // Around the square the window's own background shows.
+        EXPECT_EQ(ColoursIn(image, 0, 0, 110, 8).size(), 1u);
+        EXPECT_EQ(ColoursIn(image, 0, 102, 110, 8).size(), 1u);
+        EXPECT_EQ(ColoursIn(image, 0, 0, 8, 110).size(), 1u);
         d.Escape();
     });
 }
