@@ -164,7 +164,9 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
         if (!lines->empty() && !Trim(lines->back()).empty()) {
             lines->emplace_back();
         }
-        lines->push_back("[" + std::string(section) + "]");
+        std::string sectionLine(1, '[');
+        sectionLine.append(section).append(1, ']');
+        lines->push_back(std::move(sectionLine));
         lines->push_back(entry);
     }
 

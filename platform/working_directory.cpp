@@ -129,7 +129,7 @@ ResolvedPath ResolvePath(std::string_view path) {
     rest.erase(0, rest.find_first_not_of('/'));
     std::string fileName = *medium;
     if (!rest.empty()) {
-        fileName += "/" + ToFileName(rest);
+        fileName.append(1, '/').append(ToFileName(rest));
     }
     return {fileName, 0};
 }

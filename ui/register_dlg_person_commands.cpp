@@ -104,10 +104,13 @@ void CRegisterDlg::OnEdit() {
         return;
     }
 
-    const std::optional<std::size_t> at =
-        selected ? FindRecord(m_lists, *selected, original) : std::nullopt;
-    if (at) {
-        m_lists.Delete(*at);
+    // A plain index with a mark for "gone" rather than an optional: g++ 12 at -O2 takes the
+    // optional's value for uninitialized further down.
+    constexpr std::size_t kGone = static_cast<std::size_t>(-1);
+    const std::size_t at =
+        selected ? FindRecord(m_lists, *selected, original).value_or(kGone) : kGone;
+    if (at != kGone) {
+        m_lists.Delete(at);
     }
     std::string record =
         ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
@@ -118,8 +121,8 @@ void CRegisterDlg::OnEdit() {
     if (m_lists.Count() == countBefore) {
         // The changed person is the same person as another one already in the register, which
         // takes no second entry; the person edited must not vanish with the change.
-        if (at) {
-            m_lists.Insert(*at, original, originalLine);
+        if (at != kGone) {
+            m_lists.Insert(at, original, originalLine);
         }
         platform::MessageBox(
             this,
