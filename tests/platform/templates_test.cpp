@@ -5,12 +5,14 @@
 #include "res/resource_ids.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,7 +158,13 @@ TEST(Templates, AccessKeysOfTheMainWindowReachItsButtons) {
         d.AccessKey('f');
         d.AccessKey('h');
         EXPECT_EQ(d.FocusId(), IDC_HELP);
-        d.Escape();
+        // With no control claiming the letter, the menu bar opens its drop-down.
+        d.Dialog().GetDlgItem(IDC_DELETE).SetWindowText("&Delete");
+        d.AccessKey('f');
+        auto* dropDown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(dropDown, nullptr);
+        dropDown->close();
+        d.Close();
     });
     dialog.DoModal();
     EXPECT_EQ(commands, (std::vector<int>{IDC_NEW, IDC_DELETE, IDC_HELP}));
