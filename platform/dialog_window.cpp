@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +109,17 @@ int EditLength(const QWidget* widget, int* selected) {
     return static_cast<int>(text.size() + text.count(u'\n'));
 }
 
+bool HasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+QString LineBreaksToBlanks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 } // namespace
 
 QValidator::State Cp1252Validator::validate(QString& input, int&) const {
@@ -160,6 +174,77 @@ void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
         text.truncate(take);
     }
     insertPlainText(text);
+}
+
+void SingleLineEdit::InsertBlanked(const QString& text) {
+    insert(LineBreaksToBlanks(text));
+}
+
+// Qt's own paste keeps line breaks; it still serves every text without one.
+void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        const QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                          : QClipboard::Clipboard);
+        if (HasLineBreak(text)) {
+            InsertBlanked(text);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste item is known by the slot it calls, wired by name or by pointer
+    // depending on the Qt release.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            connect(action, &QAction::triggered, this, [this] {
+                const QString text = QGuiApplication::clipboard()->text();
+                if (HasLineBreak(text)) {
+                    InsertBlanked(text);
+                } else {
+                    paste();
+                }
+            });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The middle button pastes the selection where the window system keeps one (X11).
+void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        const QString text = clipboard->text(QClipboard::Selection);
+        if (HasLineBreak(text)) {
+            deselect();
+            InsertBlanked(text);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void SingleLineEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !HasLineBreak(dropped->text())) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData blanked;
+    blanked.setText(LineBreaksToBlanks(dropped->text()));
+    QDropEvent copy(event->position(), event->possibleActions(), &blanked, event->buttons(),
+                    event->modifiers());
+    QLineEdit::dropEvent(&copy);
+    event->setDropAction(copy.dropAction());
+    event->setAccepted(copy.isAccepted());
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {
@@ -352,7 +437,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t ra
             };
             widget = edit;
         } else {
-            auto* edit = new QLineEdit(m_client);
+            auto* edit = new SingleLineEdit(m_client);
             edit->setFrame((control.style & kBorder) != 0);
             edit->setReadOnly(readOnly);
             edit->setValidator(new Cp1252Validator(edit));

@@ -77,7 +77,24 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 };
 
-// A list box view: reports double-clicks anywhere inside it, also below the last item.
+// A single-line edit. What a paste or a drop brings in has one blank for each line break (CR LF,
+// LF or CR): the field would hide the break, and a record that took it in would split in two
+// when the register file is read again.
+class SingleLineEdit : public QLineEdit {
+public:
+    explicit SingleLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Replaces the selection by text, its line breaks made blanks.
+    void InsertBlanked(const QString& text);
+};
+
 // An automatic radio button: a click checks it (never unchecks it) and unchecks the others of
 // its group; setting its state touches no other button. Tab reaches every radio button that is
 // a tab stop, in template order, which Qt's own button groups would not allow.
@@ -99,7 +116,8 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A click on the empty space below the last item leaves the selection as it is.
+// A list box view: reports double-clicks anywhere inside it, also below the last item. A click
+// on the empty space below the last item leaves the selection as it is.
 class ListView : public QListView {
 public:
     explicit ListView(QWidget* parent) : QListView(parent) {}

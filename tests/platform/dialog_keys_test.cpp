@@ -5,9 +5,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace jubelio::platform::test {
 namespace {
@@ -175,6 +184,85 @@ TEST(DialogKeys, FieldsRefuseCharactersOutsideWindows1252TypedOrPasted) {
             QApplication::clipboard()->setText(QStringLiteral("c\u00e6"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(d.Text(id), "abc\xe6");
+            d.Escape();
+        });
+        form.DoModal();
+    }
+}
+
+// A single-line field shows no line break, and one in a name or year would split the record
+// when the register file is read again.
+TEST(DialogKeys, APastedLineBreakBecomesOneBlankInASingleLineField) {
+    struct Case {
+        QString pasted;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Anna\r\nLind"), "xAnna Lindy"},
+        {QStringLiteral("Anna\nLind\n"), "xAnna Lind y"},
+        {QStringLiteral("Anna\rLind"), "xAnna Lindy"},
+        {QStringLiteral("\n\r\r\n"), "x   y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ScriptedRun run;
+        RecordingForm form;
+        run.OnDialog(kFormTemplate.id, [&](DialogDriver& d) {
+            d.Type(IDC_FIELD, "xy");
+            d.Key(Qt::Key_Left);
+            QApplication::clipboard()->setText(c.pasted);
+            d.Key(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.Text(IDC_FIELD), c.shown);
+            d.Escape();
+        });
+        form.DoModal();
+    }
+}
+
+// Shift+Insert, the context menu and a drop paste as well as Ctrl+V does.
+TEST(DialogKeys, EveryWayOfPastingMakesLineBreaksBlanks) {
+    const std::vector<std::pair<std::string, std::function<void(DialogDriver&, QWidget*)>>> ways = {
+        {"shift+insert",
+         [](DialogDriver& d, QWidget*) { d.Key(Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu",
+         [](DialogDriver&, QWidget* field) {
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                     field->mapToGlobal(QPoint(2, 2)));
+             QApplication::sendEvent(field, &event);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             QAction* paste = nullptr;
+             for (QAction* action : menu->actions()) {
+                 if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                     paste = action;
+                 }
+             }
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+             menu->close();
+         }},
+        {"drop",
+         [](DialogDriver&, QWidget* field) {
+             QMimeData data;
+             data.setText(QApplication::clipboard()->text());
+             QDropEvent drop(QPointF(field->width() - 2, 2), Qt::CopyAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
+             // Without a drag under way the application routes no drop, so it goes to the
+             // field directly.
+             static_cast<QObject*>(field)->event(&drop);
+             EXPECT_TRUE(drop.isAccepted());
+         }},
+    };
+    for (const auto& [name, paste] : ways) {
+        SCOPED_TRACE(name);
+        ScriptedRun run;
+        RecordingForm form;
+        run.OnDialog(kFormTemplate.id, [&paste = paste](DialogDriver& d) {
+            d.Type(IDC_FIELD, "x");
+            d.Key(Qt::Key_End);
+            QApplication::clipboard()->setText(QStringLiteral("Anna\r\nLind"));
+            paste(d, d.Widget(IDC_FIELD));
+            EXPECT_EQ(d.Text(IDC_FIELD), "xAnna Lind");
             d.Escape();
         });
         form.DoModal();

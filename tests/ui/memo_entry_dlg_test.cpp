@@ -174,7 +174,7 @@ TEST(MemoEntryDlg, EnterInTheCommentFieldConfirms) {
 }
 
 // A line break in a comment would split the record when the register file is read again. The
-// key field is a single line, yet a paste brings line breaks into it all the same.
+// comment field keeps pasted line breaks until OK; the single-line key field blanks them at once.
 TEST(MemoEntryDlg, APastedLineBreakBecomesABlank) {
     for (int field : {IDC_MEMO_COMMENT, IDC_MEMO_KEY}) {
         SCOPED_TRACE(field);
@@ -184,7 +184,9 @@ TEST(MemoEntryDlg, APastedLineBreakBecomesABlank) {
         const int result = RunMemoEntry(dlg, run, [field](DialogDriver& d) {
             d.Focus(field);
             d.Key(Qt::Key_V, Qt::ControlModifier);
-            ASSERT_NE(d.Text(field).find('\n'), std::string::npos);
+            if (field == IDC_MEMO_COMMENT) {
+                ASSERT_NE(d.Text(field).find('\n'), std::string::npos);
+            }
             d.Click(IDOK);
         });
         EXPECT_EQ(result, IDOK);
