@@ -247,6 +247,21 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
     event->setAccepted(copy.isAccepted());
 }
 
+void ListView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (doubleClicked && event->key() == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        // As with the mouse, the item is selected before the double-click is reported.
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && selectionModel() && !selectionModel()->isSelected(current)) {
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        }
+        event->accept();
+        doubleClicked();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
 void ListView::mousePressEvent(QMouseEvent* event) {
     if (!indexAt(event->position().toPoint()).isValid()) {
         event->accept();

@@ -116,16 +116,19 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A list box view: reports double-clicks anywhere inside it, also below the last item. A click
-// on the empty space below the last item leaves the selection as it is.
+// A list box view: reports double-clicks anywhere inside it, also below the last item, and
+// Space as a double-click on the current item, so that the keyboard reaches what a double-click
+// does. A click on the empty space below the last item leaves the selection as it is.
 class ListView : public QListView {
 public:
     explicit ListView(QWidget* parent) : QListView(parent) {}
+    // Set for a list box that reports double-clicks.
     std::function<void()> doubleClicked;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class DialogWindow;

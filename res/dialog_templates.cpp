@@ -30,7 +30,9 @@ constexpr std::uint32_t kDisplayList =
     kTabStop | kVScroll | kBorder | kNotify | kSort | kUseTabStops | kNoIntegralHeight;
 constexpr std::uint32_t kHiddenList =
     kHidden | kNotify | kSort | kNoIntegralHeight | kVScroll | kBorder;
-constexpr std::uint32_t kMemoList = kSort | kNotify | kNoIntegralHeight | kVScroll | kBorder;
+// A tab stop, so that the keyboard reaches the entries (Space works one as a double-click does).
+constexpr std::uint32_t kMemoList =
+    kSort | kNotify | kNoIntegralHeight | kVScroll | kBorder | kTabStop;
 
 constexpr std::string_view kSansSerif = "MS Sans Serif";
 

@@ -114,6 +114,43 @@ TEST(ListBox, OnlyTheUsersChangesAreReported) {
     EXPECT_EQ(reported, (std::vector<std::string>{"sel 1", "sel 0", "dbl 0", "dbl 0"}));
 }
 
+// The keyboard reaches what a double-click does: Space on a list that reports double-clicks
+// acts on the current item, selecting it first as the mouse would. Enter stays with the dialog.
+TEST(ListBox, SpaceWorksAsADoubleClickOnTheCurrentItem) {
+    RecordingForm lists(kListTemplate);
+    for (int id : {IDC_LIST, IDC_SORTED_LIST}) {
+        const std::string name = id == IDC_LIST ? "list" : "sorted";
+        lists.OnNotify(id, Notification::SelectionChange, [&lists, id, name] {
+            lists.log.push_back(name + " sel " + std::to_string(lists.GetListBox(id).GetCurSel()));
+        });
+        lists.OnNotify(id, Notification::DoubleClick, [&lists, id, name] {
+            lists.log.push_back(name + " dbl " + std::to_string(lists.GetListBox(id).GetCurSel()));
+        });
+    }
+    ScriptedRun run;
+    run.OnDialog(kListTemplate.id, [](DialogDriver& d) {
+        for (int id : {IDC_LIST, IDC_SORTED_LIST}) {
+            for (const char* text : {"a", "b", "c"}) {
+                d.Dialog().GetListBox(id).AddString(text);
+            }
+        }
+        // Arriving by Tab makes the first item current without selecting it.
+        d.Focus(IDC_APPLY);
+        d.Focus(IDC_LIST);
+        d.Key(Qt::Key_Space);
+        d.Key(Qt::Key_Down);
+        d.Key(Qt::Key_Space);
+        d.Focus(IDC_SORTED_LIST);
+        d.Key(Qt::Key_Down);
+        d.Key(Qt::Key_Space);
+        d.Focus(IDC_LIST);
+        d.Enter();
+    });
+    EXPECT_EQ(lists.DoModal(), IDOK);
+    EXPECT_EQ(lists.log, (std::vector<std::string>{"list sel 0", "list dbl 0", "list sel 1",
+                                                   "list dbl 1", "OnOK"}));
+}
+
 TEST(ListBox, TextsKeepEveryByte) {
     RecordingForm lists(kListTemplate);
     WithLists(lists, [](DialogDriver& d) {
