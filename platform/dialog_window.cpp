@@ -708,7 +708,14 @@ bool DialogWindow::HandleAccessKey(QChar letter) {
         return false;
     }
     const ControlKind kind = entry->tmpl->kind;
-    if (kind == ControlKind::StaticText || kind == ControlKind::GroupBox) {
+    if (kind == ControlKind::StaticText && entry->tmpl->labelFor != 0) {
+        // The label stands in for the control it names: its key works that control.
+        QWidget* named = WidgetOf(entry->tmpl->labelFor);
+        entry = named ? EntryOf(named) : nullptr;
+        if (!entry || !named->isVisibleTo(this) || !named->isEnabled()) {
+            return true;
+        }
+    } else if (kind == ControlKind::StaticText || kind == ControlKind::GroupBox) {
         // A label's access key leads to the next control that can take the focus.
         const std::size_t count = m_entries.size();
         const std::size_t at = static_cast<std::size_t>(entry - m_entries.data());

@@ -153,10 +153,10 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDCANCEL,            PushButton,  129, 24,  50, 14, kTabStop, "&Cancel"},
             {IDC_LANGUAGE_PROMPT, Edit,         18, 36,  92, 14, kTextField, "Velg språk"_cp},
             {IDC_NORWEGIAN,       RadioButton,  27, 64,  53, 10, kGroup, "&Norsk"},
-            // No text of its own: the label 1073 beside it names it.
+            // No text of its own: the label 1073 beside it names it, and its key selects it.
             {IDC_ENGLISH,         RadioButton,  91, 64,  12, 10, 0, ""},
             {IDC_STATIC,          GroupBox,     15, 54, 142, 27, kGroup, ""},
-            {IDC_ENGLISH_LABEL,   StaticText,  105, 65,  46,  8, 0, "&Engelsk"},
+            {IDC_ENGLISH_LABEL,   StaticText,  105, 65,  46,  8, 0, "&Engelsk", 0, IDC_ENGLISH},
         }},
 
         {IDD_UNDO_ALL, 186, 95, kModal, "Dialog", kSansSerif, 8, 0, {

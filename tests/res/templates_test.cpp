@@ -129,6 +129,22 @@ TEST_P(EveryTemplate, StyleBitsSuitTheControlKind) {
     }
 }
 
+// A label that names its control must name one of its own dialog that can take the focus.
+TEST_P(EveryTemplate, LabelsNameControlsOfTheirOwnDialog) {
+    const DialogTemplate& t = Get(GetParam());
+    for (const ControlTemplate& c : t.controls) {
+        if (c.labelFor == 0) {
+            continue;
+        }
+        EXPECT_EQ(c.kind, ControlKind::StaticText) << c.id;
+        const ControlTemplate* named = Control(t, c.labelFor);
+        ASSERT_NE(named, nullptr) << c.id << " names " << c.labelFor;
+        EXPECT_TRUE(named->kind != ControlKind::StaticText &&
+                    named->kind != ControlKind::GroupBox && named->kind != ControlKind::Icon)
+            << c.id << " names " << c.labelFor;
+    }
+}
+
 TEST_P(EveryTemplate, HasAtMostOneDefaultButton) {
     const auto& controls = Get(GetParam()).controls;
     EXPECT_LE(

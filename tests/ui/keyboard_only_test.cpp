@@ -1,6 +1,8 @@
-// Dialogs of the program worked with the keyboard alone: the memo list of the person dialog.
+// Dialogs of the program worked with the keyboard alone: the memo list of the person dialog and
+// the English radio button of the language dialog, which has no text of its own.
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "ui/language_dlg.h"
 #include "ui/person_dlg.h"
 
 #include <QtCore/qnamespace.h>
@@ -40,6 +42,28 @@ TEST(KeyboardOnly, TheMemoListIsReachedByTabAndSpaceOpensItsCurrentEntry) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_memo, " #2001 trip#1998 watch");
+}
+
+// The label "&English" stands for the radio button beside it, as "&Norwegian" does for its own.
+TEST(KeyboardOnly, TheEnglishLabelsAccessKeySelectsTheRadioButtonItNames) {
+    ScriptedRun run;
+    CLanguageDlg dlg;
+    dlg.m_language = 'E';
+    dlg.m_choice = 0;
+    run.OnDialog(IDD_LANGUAGE, [](DialogDriver& d) {
+        d.AccessKey('e');
+        EXPECT_EQ(d.FocusId(), IDC_ENGLISH);
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck(), 1);
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), 0);
+        // The last choice decides, so the label's key must click the button, not only focus it.
+        d.AccessKey('n');
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), 1);
+        d.AccessKey('e');
+        d.Enter();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_language, 'E');
+    EXPECT_EQ(dlg.m_choice, 1);
 }
 
 } // namespace
