@@ -123,8 +123,8 @@ void CMemoEntryDlg::OnOK() {
                              platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
-    // The comment field takes several lines, and a paste brings line breaks even into the key;
-    // in a record they would split it in two when the register file is read again.
+    // The comment field takes several lines; a line break in a record would split it in two when
+    // the register file is read again. The key is treated alike, whatever way text reached it.
     m_key = LineBreaksToBlanks(m_key);
     m_comment = LineBreaksToBlanks(m_comment);
     EndDialog(platform::IDOK);
