@@ -1,5 +1,5 @@
 // What the main window's tests share: a fresh working directory, settings folder and data folder
-// for each test, a clock set to a chosen moment, files in and out, and small tmpfs mounts.
+// for each test, a clock set to a chosen moment, and the register as the window shows it.
 #pragma once
 
 #include "core/display_line.h"
@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "tests/support/test_support.h"
 #include "ui/register_dlg.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <sys/mount.h>
 #include <vector>
 
 namespace jubelio::test {
@@ -31,28 +29,6 @@ namespace fs = std::filesystem;
 
 using platform::testing::DialogDriver;
 using platform::testing::ScriptedRun;
-
-// Names parameterized cases after their `name` field.
-inline constexpr auto CaseName = [](const auto& param) { return std::string(param.param.name); };
-
-template <class Case>
-requires requires(const Case& c) {
-    std::string_view(c.name);
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-inline void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << "cannot prepare " << path;
-}
-
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The register file's bytes for these records, as the program writes them.
 inline std::string RegisterText(const std::vector<std::string>& records) {
@@ -160,38 +136,6 @@ protected:
     fs::path m_work;
     fs::path m_previous;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnvironment;
-};
-
-// A small tmpfs of its own; a test that needs one skips where mounting is not allowed.
-class TmpfsMount {
-public:
-    TmpfsMount(const fs::path& where, const std::string& options) : m_dir(where) {
-        fs::create_directories(m_dir);
-        if (mount("tmpfs", m_dir.c_str(), "tmpfs", 0, options.c_str()) == 0) {
-            m_mounted = true;
-        } else {
-            m_why = std::strerror(errno);
-        }
-    }
-    ~TmpfsMount() {
-        if (m_mounted) {
-            umount2(m_dir.c_str(), MNT_DETACH);
-        }
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    const std::string& WhyNot() const { return m_why; }
-    const fs::path& Dir() const { return m_dir; }
-    bool RemountReadOnly() {
-        return mount("tmpfs", m_dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    fs::path m_dir;
-    bool m_mounted = false;
-    std::string m_why;
 };
 
 } // namespace jubelio::test

@@ -366,9 +366,9 @@ TEST_F(MainWindowTest, FailedRescueSaysTheChangesAreLost) {
 TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
     TmpfsMount disk(m_root / "disk", "size=64k");
     if (!disk.Mounted()) {
-        GTEST_SKIP() << "needs a 64 KiB tmpfs, and mounting is not allowed here: " << disk.WhyNot();
+        GTEST_SKIP() << disk.SkipReason();
     }
-    fs::current_path(disk.Dir());
+    fs::current_path(disk.Path());
     const std::string old = RegisterText({kAnna});
     WriteBytes("data.jub", old);
     ScriptedRun run;
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
               WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(ENOSPC)));
     EXPECT_EQ(ReadBytes("data.jub"), old);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(disk.Dir())) {
+    for (const auto& entry : fs::directory_iterator(disk.Path())) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"data.jub"});
@@ -399,14 +399,13 @@ TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
 TEST_F(MainWindowTest, RegisterOnWriteProtectedMediumLoads) {
     TmpfsMount medium(m_root / "medium", "size=64k");
     if (!medium.Mounted()) {
-        GTEST_SKIP() << "needs a tmpfs remounted read-only, and mounting is not allowed here: "
-                     << medium.WhyNot();
+        GTEST_SKIP() << medium.SkipReason();
     }
-    WriteBytes(medium.Dir() / "data.jub", RegisterText({kAnna}));
-    WriteBytes(medium.Dir() / "backup.jub", RegisterText({kBob}));
+    WriteBytes(fs::path(medium.Path()) / "data.jub", RegisterText({kAnna}));
+    WriteBytes(fs::path(medium.Path()) / "backup.jub", RegisterText({kBob}));
     ASSERT_TRUE(medium.RemountReadOnly()) << std::strerror(errno);
-    fs::current_path(medium.Dir());
-    const std::string backup = (medium.Dir() / "backup.jub").string();
+    fs::current_path(medium.Path());
+    const std::string backup = (fs::path(medium.Path()) / "backup.jub").string();
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
