@@ -1,0 +1,102 @@
+// The register file from arbitrary bytes through the program's load and save: read the lines,
+// insert them as a load does (or keep the file order), compose the file's bytes, save them
+// safely over data.jub and read that again. Every record read stands whole in its line, the
+// saved file holds exactly the composed bytes, no temporary file is left, and the records
+// written come back in the same order.
+#include "core/calendar.h"
+#include "core/display_line.h"
+#include "core/display_order.h"
+#include "core/register_lists.h"
+#include "fuzz_check.h"
+#include "scratch_dir.h"
+#include "storage/register_file.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace jubelio::fuzz {
+namespace {
+
+// Each record stands, in file order, at a line start after the prefix and ends its line.
+void CheckRecordsStandInFile(const std::vector<std::string>& records, std::string_view file) {
+    std::size_t pos = 0;
+    for (const std::string& record : records) {
+        Require(record.find('\n') == std::string::npos, "a record holds no line end");
+        const std::string line = std::string(kRecordPrefix) + record;
+        for (;;) {
+            pos = file.find(line, pos);
+            Require(pos != std::string_view::npos, "every record read stands in the file");
+            const std::size_t end = pos + line.size();
+            const bool lineStart = pos == 0 || file[pos - 1] == '\n';
+            const bool lineEnd =
+                end == file.size() || file[end] == '\n' || (file.substr(end, 2) == "\r\n");
+            pos = end;
+            if (lineStart && lineEnd) {
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace jubelio::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Anything written to a rescue folder stays inside the scratch folder.
+    setenv("XDG_DATA_HOME", jubelio::fuzz::ScratchDir().c_str(), 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace jubelio;
+    using namespace jubelio::fuzz;
+    FuzzedDataProvider data(bytes, size);
+    const bool reduced = data.ConsumeBool();
+    const bool asLoaded = data.ConsumeBool();
+    const int reverse = data.ConsumeBool() ? 1 : 0;
+    const Date today{data.ConsumeIntegralInRange(1999, 2001), data.ConsumeIntegralInRange(1, 12),
+                     data.ConsumeIntegralInRange(1, 28)};
+    const std::string input = data.ConsumeRemainingBytesAsString();
+
+    const std::string inputPath = ScratchDir() + "/input.jub";
+    const std::string savedPath = ScratchDir() + "/data.jub";
+    WriteBytes(inputPath, input);
+    const RegisterFileRead first = ReadRegisterLines(inputPath);
+    Require(first.opened && first.error == 0, "a readable file opens");
+    CheckRecordsStandInFile(first.records, input);
+
+    RegisterLists lists;
+    for (const std::string& record : first.records) {
+        if (asLoaded) {
+            InsertChronological(lists, record, MakeDisplayLine(record, today, 'E'), reverse, today);
+        } else {
+            lists.Insert(lists.Count(), record, {});
+        }
+    }
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < lists.Count(); ++i) {
+        std::string record = reduced ? ReducedRecord(lists.Record(i)) : lists.Record(i);
+        if (record.size() > 2) {
+            written.push_back(std::move(record));
+        }
+    }
+
+    const std::string text = ComposeRegisterText(lists, reduced);
+    Require(SaveFileSafely(savedPath, text) == 0, "saving into a writable folder succeeds");
+    Require(ReadBytes(savedPath) == text, "the saved file holds the composed bytes");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(ScratchDir())) {
+        ++files;
+    }
+    Require(files == 2, "no temporary file is left beside the register");
+
+    const RegisterFileRead second = ReadRegisterLines(savedPath);
+    Require(second.opened && second.error == 0, "the saved file opens");
+    Require(second.records == written, "the records written come back in their order");
+    return 0;
+}
