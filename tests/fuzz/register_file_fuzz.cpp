@@ -22,6 +22,11 @@
 namespace jubelio::fuzz {
 namespace {
 
+// The register files alone in a folder of their own, so that a leftover file shows.
+std::string RegisterDir() {
+    return ScratchDir() + "/register";
+}
+
 // Each record stands, in file order, at a line start after the prefix and ends its line.
 void CheckRecordsStandInFile(const std::vector<std::string>& records, std::string_view file) {
     std::size_t pos = 0;
@@ -32,7 +37,9 @@ void CheckRecordsStandInFile(const std::vector<std::string>& records, std::strin
             pos = file.find(line, pos);
             Require(pos != std::string_view::npos, "every record read stands in the file");
             const std::size_t end = pos + line.size();
-            const bool lineStart = pos == 0 || file[pos - 1] == '\n';
+            // A UTF-8 byte-order mark may stand before the first line.
+            const bool lineStart =
+                pos == 0 || file[pos - 1] == '\n' || (pos == 3 && file.starts_with("\xEF\xBB\xBF"));
             const bool lineEnd =
                 end == file.size() || file[end] == '\n' || (file.substr(end, 2) == "\r\n");
             pos = end;
@@ -47,8 +54,10 @@ void CheckRecordsStandInFile(const std::vector<std::string>& records, std::strin
 } // namespace jubelio::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using jubelio::fuzz::ScratchDir;
     // Anything written to a rescue folder stays inside the scratch folder.
-    setenv("XDG_DATA_HOME", jubelio::fuzz::ScratchDir().c_str(), 1);
+    setenv("XDG_DATA_HOME", (ScratchDir() + "/data").c_str(), 1);
+    std::filesystem::create_directories(jubelio::fuzz::RegisterDir());
     return 0;
 }
 
@@ -63,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                      data.ConsumeIntegralInRange(1, 28)};
     const std::string input = data.ConsumeRemainingBytesAsString();
 
-    const std::string inputPath = ScratchDir() + "/input.jub";
-    const std::string savedPath = ScratchDir() + "/data.jub";
+    const std::string inputPath = RegisterDir() + "/input.jub";
+    const std::string savedPath = RegisterDir() + "/data.jub";
     WriteBytes(inputPath, input);
     const RegisterFileRead first = ReadRegisterLines(inputPath);
     Require(first.opened && first.error == 0, "a readable file opens");
@@ -90,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Require(SaveFileSafely(savedPath, text) == 0, "saving into a writable folder succeeds");
     Require(ReadBytes(savedPath) == text, "the saved file holds the composed bytes");
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(ScratchDir())) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(RegisterDir())) {
         ++files;
     }
     Require(files == 2, "no temporary file is left beside the register");
