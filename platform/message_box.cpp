@@ -63,7 +63,7 @@ int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_
                                       caption.has_value(),
                                       box.icon() == QMessageBox::Warning,
                                       box.standardButtons() == (QMessageBox::Yes | QMessageBox::No),
-                                      box.defaultButton() == box.button(QMessageBox::No)};
+                                      defaultNo};
         return Hook()(shown);
     }
     const int answer = box.exec();
