@@ -1,6 +1,7 @@
-// Saving where permissions decide, run as an ordinary user: a write-protected file is not
-// replaced, a file in a locked folder or with more links is written in place, the owner and the
-// extended attributes stay, and the temporary file is never more open than the file it replaces.
+// Reading and saving where permissions decide, run as an ordinary user: an unreadable file
+// says so, a write-protected file is not replaced, a file in a locked folder or with more links
+// is written in place, the owner and the extended attributes stay, and the temporary file is
+// never more open than the file it replaces.
 #include "storage/register_file.h"
 #include "storage/sys_calls.h"
 
@@ -73,6 +74,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, RefusedSave,
                                          RefusedCase{"NoAccessFile", 0000, 0700, EACCES},
                                          RefusedCase{"ReadOnlyFileAndFolder", 0444, 0500, EACCES}),
                          test::CaseName);
+
+// Another user's file or one without read permission: the read fails and says why.
+TEST(SafeSavePermissions, UnreadableFileGivesTheErrorAndNoRecords) {
+    RunnerFolder dir;
+    ASSERT_EQ(chmod((dir / "data.jub").c_str(), 0000), 0);
+    test::RunUnprivileged([&] {
+        RegisterFileRead read = ReadRegisterLines(dir / "data.jub");
+        EXPECT_FALSE(read.opened);
+        EXPECT_EQ(read.error, EACCES);
+        EXPECT_TRUE(read.records.empty());
+    });
+}
 
 // The file may be written although the folder takes no new file: the file itself gets the
 // contents, and stays the same file.
