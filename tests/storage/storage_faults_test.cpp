@@ -32,9 +32,7 @@ class ScratchFolder {
 public:
     ScratchFolder() : m_mount("size=32m") {}
     std::string Path() const { return m_mount.Mounted() ? m_mount.Path() : m_dir.Path(); }
-    std::string operator/(std::string_view name) const {
-        return Path() + "/" + std::string(name);
-    }
+    std::string operator/(std::string_view name) const { return Path() + "/" + std::string(name); }
 
 private:
     test::TmpfsMount m_mount;
