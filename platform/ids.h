@@ -16,6 +16,8 @@ enum MessageBoxType : unsigned {
     MB_OK = 0x0,
     MB_YESNO = 0x4,
     MB_ICONWARNING = 0x30,
+    // With MB_YESNO: No is the default button, for questions whose yes can destroy data.
+    MB_DEFBUTTON2 = 0x100,
 };
 
 // What a control reports to its dialog besides a click.

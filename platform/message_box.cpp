@@ -37,6 +37,7 @@ int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_
     }
     const bool yesNo = (type & 0xFu) == MB_YESNO;
     const bool warning = (type & 0xF0u) == MB_ICONWARNING;
+    const bool defaultNo = yesNo && (type & MB_DEFBUTTON2) != 0;
     const std::string shownCaption = caption ? std::string(*caption) : ApplicationName();
 
     QMessageBox box(parent);
@@ -49,7 +50,7 @@ int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_
     box.setIcon(warning ? QMessageBox::Warning : QMessageBox::NoIcon);
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -61,8 +62,8 @@ int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_
                                       shownCaption,
                                       caption.has_value(),
                                       box.icon() == QMessageBox::Warning,
-                                      box.standardButtons() ==
-                                          (QMessageBox::Yes | QMessageBox::No)};
+                                      box.standardButtons() == (QMessageBox::Yes | QMessageBox::No),
+                                      defaultNo};
         return Hook()(shown);
     }
     const int answer = box.exec();

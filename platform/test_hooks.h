@@ -17,6 +17,7 @@ struct MessageBoxShown {
     bool captionGiven;
     bool warningIcon;
     bool yesNo;
+    bool defaultNo;
 };
 
 // While set, MessageBox builds its box but asks the hook for the answer instead of showing it.

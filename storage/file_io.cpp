@@ -1,56 +1,75 @@
 // POSIX file helpers: whole reads, complete writes, syncing.
 #include "storage/file_io.h"
 
+#include "storage/sys_calls.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace jubelio::file_io {
 
-int ReadWholeFile(const std::string& path, std::string& contents) {
-    contents.clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
+int Open(const std::string& path, int flags, mode_t mode, int& fd) {
+    for (;;) {
+        fd = sys::Get().open(path.c_str(), flags, mode);
+        if (fd >= 0) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return errno;
+        }
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        int error = errno;
-        close(fd);
+}
+
+int ReadWholeFile(const std::string& path, std::string& contents, FileState* state) {
+    contents.clear();
+    int fd = -1;
+    // Without O_NONBLOCK opening a pipe nobody writes to would wait for ever.
+    if (int error = Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0, fd); error != 0) {
         return error;
     }
-    if (S_ISDIR(st.st_mode)) {
-        close(fd);
-        return EISDIR;
+    const sys::Calls& calls = sys::Get();
+    struct stat st {};
+    int error = 0;
+    if (calls.fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        error = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = EINVAL;
     }
-    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (error == 0) {
         contents.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = calls.read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                error = errno;
+                break;
             }
-            int error = errno;
-            close(fd);
-            contents.clear();
-            return error;
+            if (n == 0) {
+                break;
+            }
+            contents.append(buffer, static_cast<std::size_t>(n));
         }
-        if (n == 0) {
-            break;
-        }
-        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    close(fd);
+    calls.close(fd);
+    if (error != 0) {
+        contents.clear();
+        return error;
+    }
+    if (state != nullptr) {
+        *state = StateOf(st);
+    }
     return 0;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
+        ssize_t n = sys::Get().write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -65,30 +84,40 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+int Sync(int fd) {
+    while (sys::Get().fsync(fd) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 int WriteSyncClose(int fd, std::string_view bytes) {
     int error = WriteAll(fd, bytes);
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
+    if (error == 0) {
+        error = Sync(fd);
     }
-    // Network file systems may report a failed write only here.
-    if (close(fd) != 0 && error == 0) {
+    // Network file systems may report a failed write only here. EINTR leaves the descriptor
+    // closed on Linux, and the data was synced above.
+    if (sys::Get().close(fd) != 0 && error == 0 && errno != EINTR) {
         error = errno;
     }
     return error;
 }
 
 int SyncDirectory(const std::string& directory) {
-    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    int fd = -1;
+    if (Open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd) != 0) {
         // A folder we may write but not read: the file itself is synced, which is all we can do.
         return 0;
     }
-    int error = 0;
+    int error = Sync(fd);
     // Some file systems cannot sync a folder at all and say so with EINVAL.
-    if (fsync(fd) != 0 && errno != EINVAL) {
-        error = errno;
+    if (error == EINVAL) {
+        error = 0;
     }
-    close(fd);
+    sys::Get().close(fd);
     return error;
 }
 

@@ -1,16 +1,29 @@
-// Small POSIX file helpers shared by the storage sources; every one reports an errno value.
+// Small POSIX file helpers shared by the storage sources; every one reports an errno value and
+// goes through the system-call table of sys_calls.h.
 #pragma once
+
+#include "storage/file_state.h"
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace jubelio::file_io {
 
-// The whole contents of a file that needs read access only.
-int ReadWholeFile(const std::string& path, std::string& contents);
+// The whole contents of a regular file that needs read access only; `state` (when given) gets
+// the file's identity as it was read. Anything but a regular file is refused at once without
+// reading, so that a pipe or a device never blocks or floods: EISDIR for a folder, EINVAL for
+// the rest.
+int ReadWholeFile(const std::string& path, std::string& contents, FileState* state = nullptr);
+
+// open, going on after EINTR.
+int Open(const std::string& path, int flags, mode_t mode, int& fd);
 
 // Writes every byte, going on after short writes; ENOSPC when the device takes nothing more.
 int WriteAll(int fd, std::string_view bytes);
+
+// fsync, going on after EINTR.
+int Sync(int fd);
 
 // Writes every byte, syncs and closes; closes the descriptor on failure as well.
 int WriteSyncClose(int fd, std::string_view bytes);

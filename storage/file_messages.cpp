@@ -50,4 +50,34 @@ std::string RescueFailedNotice(char language, std::string_view systemText) {
     return text;
 }
 
+std::string ReplaceUnreadQuestion(char language) {
+    return std::string(language == 'N'
+                           ? "data.jub kunne ikke leses da programmet startet. Lagrer du nå, "
+                             "erstattes filen med registeret som vises her.\n\nVil du erstatte "
+                             "data.jub?"_cp
+                           : "data.jub could not be read when the program started. Saving now "
+                             "replaces the file with the register shown here.\n\nDo you want "
+                             "to replace data.jub?");
+}
+
+std::string ReplaceChangedQuestion(char language) {
+    return std::string(language == 'N'
+                           ? "data.jub er endret av et annet program siden den ble lest eller "
+                             "lagret her. Lagrer du nå, går de endringene tapt.\n\nVil du "
+                             "erstatte data.jub?"_cp
+                           : "data.jub has been changed by another program since it was read or "
+                             "saved here. Saving now loses those changes.\n\nDo you want to "
+                             "replace data.jub?");
+}
+
+std::string OriginalKeptNotice(char language, std::string_view rescuePath) {
+    std::string text(language == 'N'
+                         ? "data.jub hadde linjer som dette programmet ikke tar vare på. Filen "
+                           "slik den var, er kopiert til\n\n"_cp
+                         : "data.jub held lines this program does not keep. The file as it was "
+                           "has been copied to\n\n");
+    text += rescuePath;
+    return text;
+}
+
 } // namespace jubelio

@@ -17,4 +17,12 @@ std::string RescueNotice(char language, std::string_view rescuePath);
 // The rescue file could not be written either: the changes are lost, and why.
 std::string RescueFailedNotice(char language, std::string_view systemText);
 
+// Yes/No questions before a save replaces data.jub: the file could not be read at start-up, or
+// another program has changed it since this window read or wrote it.
+std::string ReplaceUnreadQuestion(char language);
+std::string ReplaceChangedQuestion(char language);
+
+// data.jub held lines the program does not keep; the file as it was is at rescuePath.
+std::string OriginalKeptNotice(char language, std::string_view rescuePath);
+
 } // namespace jubelio

@@ -28,23 +28,37 @@ template <class F> void ForEachLine(std::string_view text, F f) {
 }
 
 constexpr std::size_t kShortestRecordLine = 7;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Records this long or shorter are not written back by a save.
+constexpr std::size_t kLongestDroppedRecord = 2;
 
 } // namespace
 
 RegisterFileRead ReadRegisterLines(const std::string& path) {
     RegisterFileRead result;
     std::string contents;
-    result.error = file_io::ReadWholeFile(path, contents);
+    result.error = file_io::ReadWholeFile(path, contents, &result.state);
     if (result.error != 0) {
         return result;
     }
     result.opened = true;
-    ForEachLine(contents, [&](std::string_view line, bool endedByLf) {
+    std::string_view text = contents;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    ForEachLine(text, [&](std::string_view line, bool endedByLf) {
         std::size_t length = line.size() + (endedByLf ? 1 : 0);
         if (length < kShortestRecordLine || !line.starts_with(kRecordPrefix)) {
+            if (!line.empty()) {
+                result.linesLeftOut = true;
+            }
             return;
         }
-        result.records.emplace_back(line.substr(kRecordPrefix.size()));
+        std::string_view record = line.substr(kRecordPrefix.size());
+        if (record.size() <= kLongestDroppedRecord) {
+            result.linesLeftOut = true;
+        }
+        result.records.emplace_back(record);
     });
     return result;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/register_lists.h"
+#include "storage/file_state.h"
 
 #include <string>
 #include <string_view>
@@ -19,12 +20,18 @@ struct RegisterFileRead {
     bool opened = false;
     int error = 0;
     std::vector<std::string> records;
+    // The file as it was read.
+    FileState state;
+    // A line holding something that the next save will not write back: no "1001:" prefix, too
+    // short, or a record of two characters or fewer.
+    bool linesLeftOut = false;
 };
 
 // The records of a register file in file order. A line is taken whole however long; LF ends a
 // line and a CR directly before it goes with it; a last line without line end counts. Lines
 // shorter than seven characters (an LF counted as one) or not beginning with "1001:" are
-// skipped. Needs read access only.
+// skipped. A UTF-8 byte-order mark at the very start is no part of the first line. Needs read
+// access only; anything but a regular file is refused without reading.
 RegisterFileRead ReadRegisterLines(const std::string& path);
 
 // Every line of the import file is a record of its own, without prefix and without its line end
@@ -39,10 +46,15 @@ std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords)
 std::string ReducedRecord(std::string_view record);
 
 // Writes `bytes` to a new file beside the target and renames it over the target once every byte
-// is written and synced. A symbolic link stays a link and its final target gets the contents;
-// an existing file's permission bits are kept. Returns 0, or the errno of the first failure,
-// in which case the old file is as it was and no temporary file is left behind.
-int SaveFileSafely(const std::string& path, std::string_view bytes);
+// is written and synced. A symbolic link stays a link and its final target gets the contents.
+// An existing file is replaced only when the user may open it for writing (else its errno);
+// its owner, group, mode, ACLs and extended attributes are kept. Where the folder takes no new
+// file, the owner cannot be kept or the file has further hard links, the file is written in
+// place instead. Temporary files left by a killed save in that folder are removed first.
+// Returns 0 once the new contents are in place (a folder that cannot be synced afterwards does
+// not undo that), or the errno of the first failure, in which case a replaced file is as it
+// was and no temporary file is left behind. `written` gets the new file's state on success.
+int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written = nullptr);
 
 struct RescueResult {
     int error = 0;
@@ -54,6 +66,10 @@ std::string RescueDirectory();
 
 // Writes `bytes` to a new file data-YYYYMMDD-HHMMSS[-n].jub in RescueDirectory(), creating the
 // folders as needed and never replacing an earlier file. Gives the full path, or the errno.
+// A file whose bytes are complete on disk is kept even when its folder cannot be synced.
 RescueResult WriteRescueFile(std::string_view bytes);
+
+// Copies the file at `path` as it is into a rescue file.
+RescueResult RescueCopyOf(const std::string& path);
 
 } // namespace jubelio

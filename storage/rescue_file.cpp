@@ -2,6 +2,7 @@
 #include "storage/register_file.h"
 
 #include "storage/file_io.h"
+#include "storage/sys_calls.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -76,27 +77,35 @@ RescueResult WriteRescueFile(std::string_view bytes) {
     const std::string stem = directory + "/data-" + TimeStamp();
     for (int n = 0; n < kNameAttempts; ++n) {
         std::string path = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".jub";
-        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
+        int fd = -1;
+        if (int error = file_io::Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666, fd);
+            error != 0) {
+            if (error == EEXIST) {
                 continue;
             }
-            result.error = errno;
+            result.error = error;
             return result;
         }
         result.error = file_io::WriteSyncClose(fd, bytes);
-        if (result.error == 0) {
-            result.error = file_io::SyncDirectory(directory);
-        }
         if (result.error != 0) {
-            unlink(path.c_str());
+            sys::Get().unlink(path.c_str());
             return result;
         }
+        // The bytes are on disk; a folder that cannot be synced is no reason to throw them away.
+        file_io::SyncDirectory(directory);
         result.path = path;
         return result;
     }
     result.error = EEXIST;
     return result;
+}
+
+RescueResult RescueCopyOf(const std::string& path) {
+    std::string bytes;
+    if (int error = file_io::ReadWholeFile(path, bytes); error != 0) {
+        return {error, {}};
+    }
+    return WriteRescueFile(bytes);
 }
 
 } // namespace jubelio

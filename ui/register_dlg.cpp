@@ -24,6 +24,7 @@
 #include "ui/undo_all_dlg.h"
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -171,8 +172,16 @@ bool CRegisterDlg::OnInitDialog() {
     m_language =
         LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, ""));
     ReadToday();
-    ReadRegisterFile(std::string(kRegisterFileName), true, false);
+    const int error = LoadDataFile();
     ApplyLanguage();
+    // A missing file is a new register; any other failure must not pass for an empty one.
+    if (error != 0 && error != ENOENT) {
+        m_dataUnread = true;
+        platform::MessageBox(
+            this,
+            ReadErrorMessage(m_language, kRegisterFileName, platform::GetSystemErrorText(error)),
+            std::nullopt, platform::MB_OK);
+    }
     return true;
 }
 
@@ -181,25 +190,36 @@ void CRegisterDlg::OnDestroy() {
     platform::InstallTerminationHandler([] {});
     CDialog::OnDestroy();
     if (m_dirty != 0) {
-        SaveRegister();
-        if (m_dirty != 0) {
-            RescueRegister();
+        const SaveOutcome outcome = SaveDataFile();
+        std::string text;
+        unsigned type = platform::MB_OK;
+        if (outcome.step == SaveStep::Saved) {
+            m_dirty = 0;
+        } else {
+            // The changes go to a file of their own first, so that a logout that does not wait
+            // for the message below loses nothing.
+            const RescueResult rescue = WriteRescueFile(ComposeRegisterText(m_lists, false));
+            if (outcome.step == SaveStep::Failed) {
+                text = WriteErrorMessage(m_language, kRegisterFileName,
+                                         platform::GetSystemErrorText(outcome.error)) +
+                       "\n\n";
+            }
+            if (rescue.error == 0) {
+                text += RescueNotice(m_language, Displayable(rescue.path));
+            } else {
+                text += RescueFailedNotice(m_language, platform::GetSystemErrorText(rescue.error));
+                type |= platform::MB_ICONWARNING;
+            }
+        }
+        if (!outcome.keptOriginal.empty()) {
+            text += (text.empty() ? "" : "\n\n") +
+                    OriginalKeptNotice(m_language, Displayable(outcome.keptOriginal));
+        }
+        if (!text.empty()) {
+            platform::MessageBox(this, text, kMessageCaption, type);
         }
     }
     m_view.Detach();
-}
-
-// The save on closing failed: the changes go to a file of their own rather than being lost.
-void CRegisterDlg::RescueRegister() {
-    const RescueResult rescue = WriteRescueFile(ComposeRegisterText(m_lists, false));
-    if (rescue.error == 0) {
-        platform::MessageBox(this, RescueNotice(m_language, Displayable(rescue.path)),
-                             kMessageCaption, platform::MB_OK);
-    } else {
-        platform::MessageBox(
-            this, RescueFailedNotice(m_language, platform::GetSystemErrorText(rescue.error)),
-            kMessageCaption, platform::MB_OK | platform::MB_ICONWARNING);
-    }
 }
 
 void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -233,9 +253,29 @@ void CRegisterDlg::OnTimer(int) {
     // A command may hold a list position across its dialog; the rebuild waits until it is done.
     if (m_holds > 0) {
         m_tickWaiting = true;
+        ShowClockTime();
         return;
     }
     DayChangeTick();
+}
+
+void CRegisterDlg::ShowClockTime() {
+    if (!ClockFieldsShown()) {
+        return;
+    }
+    const platform::SystemTime now = platform::GetLocalTime();
+    m_clockYear = now.year;
+    m_clockMonth = now.month;
+    m_clockDay = now.day;
+    m_clockHour = now.hour;
+    m_clockMinute = now.minute;
+    m_clockSecond = now.second;
+    const std::array<int, 6> values = {m_clockYear, m_clockMonth,  m_clockDay,
+                                       m_clockHour, m_clockMinute, m_clockSecond};
+    // Field by field: UpdateData would also push the order buttons a command may be using.
+    for (std::size_t i = 0; i < kClockFields.size(); ++i) {
+        GetDlgItem(kClockFields[i]).SetWindowText(std::to_string(values[i]));
+    }
 }
 
 void CRegisterDlg::DayChangeTick() {
@@ -307,8 +347,13 @@ void CRegisterDlg::ShowClockFields() {
 }
 
 bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool reportErrors) {
-    const platform::ResolvedPath resolved = platform::ResolvePath(path);
     RegisterFileRead read;
+    return LoadRegisterFile(path, replace, reportErrors, read);
+}
+
+bool CRegisterDlg::LoadRegisterFile(const std::string& path, bool replace, bool reportErrors,
+                                    RegisterFileRead& read) {
+    const platform::ResolvedPath resolved = platform::ResolvePath(path);
     if (resolved.ok()) {
         read = ReadRegisterLines(resolved.fileName);
     } else {
@@ -327,13 +372,29 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
         if (replace) {
             m_lists.Clear();
         }
+        const std::size_t expected = m_lists.Count() + read.records.size();
         for (std::string& record : read.records) {
             std::string line = MakeDisplayLine(record, Today(), m_language);
             InsertChronological(m_lists, std::move(record), std::move(line), m_reverse, Today());
         }
+        // The insertion rules left out a record of a person already there.
+        if (m_lists.Count() != expected) {
+            read.linesLeftOut = true;
+        }
     }
     UpdateData(false);
     return true;
+}
+
+int CRegisterDlg::LoadDataFile() {
+    RegisterFileRead read;
+    if (!LoadRegisterFile(std::string(kRegisterFileName), true, false, read)) {
+        return read.error;
+    }
+    m_dataState = read.state;
+    m_dataUnread = false;
+    m_keepOriginal = read.linesLeftOut;
+    return 0;
 }
 
 bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecords) {
@@ -351,11 +412,62 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
     return true;
 }
 
-void CRegisterDlg::SaveRegister() {
+CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
     // The result does not matter: the write goes ahead with the members as they are.
     UpdateData(true);
-    if (WriteRegisterFile(std::string(kRegisterFileName), false)) {
+    SaveOutcome outcome;
+    const platform::ResolvedPath resolved = platform::ResolvePath(std::string(kRegisterFileName));
+    if (!resolved.ok()) {
+        outcome.error = resolved.error;
+        return outcome;
+    }
+    const FileState now = CurrentState(resolved.fileName);
+    if (now.exists && (m_dataUnread || now != m_dataState)) {
+        const std::string question =
+            m_dataUnread ? ReplaceUnreadQuestion(m_language) : ReplaceChangedQuestion(m_language);
+        if (platform::MessageBox(this, question, kMessageCaption,
+                                 platform::MB_YESNO | platform::MB_ICONWARNING |
+                                     platform::MB_DEFBUTTON2) != platform::IDYES) {
+            outcome.step = SaveStep::Declined;
+            return outcome;
+        }
+    }
+    if (m_keepOriginal && now.exists) {
+        const RescueResult copy = RescueCopyOf(resolved.fileName);
+        if (copy.error != 0) {
+            outcome.error = copy.error;
+            return outcome;
+        }
+        outcome.keptOriginal = copy.path;
+    }
+    m_keepOriginal = false;
+    FileState written;
+    outcome.error =
+        SaveFileSafely(resolved.fileName, ComposeRegisterText(m_lists, false), &written);
+    if (outcome.error != 0) {
+        return outcome;
+    }
+    outcome.step = SaveStep::Saved;
+    m_dataState = written;
+    m_dataUnread = false;
+    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(m_language));
+    return outcome;
+}
+
+void CRegisterDlg::SaveRegister() {
+    const SaveOutcome outcome = SaveDataFile();
+    if (outcome.step == SaveStep::Saved) {
         m_dirty = 0;
+    } else if (outcome.step == SaveStep::Failed) {
+        platform::MessageBox(this,
+                             WriteErrorMessage(m_language, kRegisterFileName,
+                                               platform::GetSystemErrorText(outcome.error)),
+                             std::nullopt, platform::MB_OK);
+    }
+    if (!outcome.keptOriginal.empty()) {
+        platform::MessageBox(this,
+                             OriginalKeptNotice(m_language, Displayable(outcome.keptOriginal)),
+                             kMessageCaption, platform::MB_OK);
     }
 }
 
@@ -367,7 +479,7 @@ void CRegisterDlg::OnUndoAll() {
     CUndoAllDlg dlg(this);
     dlg.m_language = m_language;
     if (dlg.DoModal() == platform::IDOK) {
-        ReadRegisterFile(std::string(kRegisterFileName), true, false);
+        LoadDataFile();
     }
 }
 

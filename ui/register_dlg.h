@@ -5,6 +5,8 @@
 #include "core/calendar.h"
 #include "core/register_lists.h"
 #include "platform/dialog.h"
+#include "storage/file_state.h"
+#include "storage/register_file.h"
 #include "ui/display_list_view.h"
 
 #include <string>
@@ -38,7 +40,9 @@ public:
     // safely on disk, and then stores the language setting. False after a failure, which the
     // user has then seen.
     bool WriteRegisterFile(const std::string& path, bool reducedRecords);
-    // Writes data.jub; the dirty flag is cleared only when the write succeeded.
+    // Writes data.jub; the dirty flag is cleared only when the write succeeded. A data.jub that
+    // could not be read at start-up, or that someone else changed since this window read or
+    // wrote it, is replaced only after the user said yes.
     void SaveRegister();
     // Relabels the window and its menu in m_language and rebuilds the lists.
     void ApplyLanguage();
@@ -111,13 +115,32 @@ private:
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
-    void RescueRegister();
+    enum class SaveStep { Saved, Declined, Failed };
+    struct SaveOutcome {
+        SaveStep step = SaveStep::Failed;
+        int error = 0;
+        // Where data.jub as it was went before it was replaced, or empty.
+        std::string keptOriginal;
+    };
+    SaveOutcome SaveDataFile();
+    // Reads data.jub at start-up and for Undo all and remembers how it stood; 0 or the errno.
+    int LoadDataFile();
+    bool LoadRegisterFile(const std::string& path, bool replace, bool reportErrors,
+                          RegisterFileRead& read);
+    // Shows the time in the clock fields only, leaving today and the lists alone.
+    void ShowClockTime();
 
     DisplayListView m_view;
     int m_holds = 0;
     bool m_tickWaiting = false;
     bool m_endRequested = false;
     bool m_destroying = false;
+    // data.jub as this window last read or wrote it.
+    FileState m_dataState;
+    // data.jub exists but could not be read at start-up.
+    bool m_dataUnread = false;
+    // data.jub holds lines a save would drop: it is copied aside before it is first replaced.
+    bool m_keepOriginal = false;
 };
 
 } // namespace jubelio

@@ -78,6 +78,7 @@ struct ScriptedRunHooks {
         shown.captionGiven = box.captionGiven;
         shown.warningIcon = box.warningIcon;
         shown.yesNo = box.yesNo;
+        shown.defaultNo = box.defaultNo;
         shown.ownerTemplate = box.owner && box.owner->Template() ? box.owner->Template()->id : 0;
         if (run.m_answers.empty()) {
             ADD_FAILURE() << "message box with no answer queued: \"" << box.text << "\"";

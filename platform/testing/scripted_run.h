@@ -25,7 +25,8 @@ struct ShownMessageBox {
     std::string caption; // as shown: the given caption, or the application's name
     bool captionGiven = false;
     bool warningIcon = false;
-    bool yesNo = false; // false: the OK button only
+    bool yesNo = false;     // false: the OK button only
+    bool defaultNo = false; // Yes/No with No as the default button
     int answer = 0;
     int ownerTemplate = 0; // template id of the owning dialog, 0 for none
 };

@@ -25,6 +25,8 @@ struct LineCase {
     const char* name;
     std::string file;
     Records records;
+    // Whether the file holds a line the next save would not write back.
+    bool leftOut = false;
 };
 
 const std::string kLong(100000, 'a');
@@ -37,18 +39,29 @@ const LineCase kRegisterCases[] = {
      "1001:Anna#7 3 1962#\n1001:Per#1 1 1990##1998 ring\n",
      {"Anna#7 3 1962#", "Per#1 1 1990##1998 ring"}},
     {"MixedLineEnds", "1001:abc\n1001:def\r\n1001:ghi", {"abc", "def", "ghi"}},
-    {"SixCharactersIgnoredSevenLoad", "1001:\r\n1001:X\r\n1001:\n1001:Y\n", {"X", "Y"}},
-    {"LastLineWithoutLineEnd", "1001:abc\r\n1001:AB", {"abc", "AB"}},
-    {"LastLineOfSixCharacters", "1001:abc\r\n1001:A", {"abc"}},
+    {"SixCharactersIgnoredSevenLoad", "1001:\r\n1001:X\r\n1001:\n1001:Y\n", {"X", "Y"}, true},
+    {"LastLineWithoutLineEnd", "1001:abc\r\n1001:AB", {"abc", "AB"}, true},
+    {"LastLineOfSixCharacters", "1001:abc\r\n1001:A", {"abc"}, true},
     {"OtherPrefixesAndEmptyLines",
      "1002:Kari#1 2 1980#\r\nKari#1 2 1980#\r\n\r\n 1001:Lars\r\n1001Ola\r\n\n1001:Ok\r\n",
-     {"Ok"}},
-    {"LoneCrStays", "1001:A\rB\r\r\n1001:\r\r\n", {"A\rB\r", "\r"}},
+     {"Ok"},
+     true},
+    {"LoneCrStays", "1001:A\rB\r\r\n1001:\r\r\n", {"A\rB\r", "\r"}, true},
     {"NothingTrimmed", "1001: Anna \t#7 3 1962# \r\n", {" Anna \t#7 3 1962# "}},
     {"LineBreakInsideRecordEndsIt",
      "1001:Anna#7 3 1962##1998 ring\nmore\r\n1001:abc\r\n",
-     {"Anna#7 3 1962##1998 ring", "abc"}},
+     {"Anna#7 3 1962##1998 ring", "abc"},
+     true},
     {"EmptyFile", "", {}},
+    {"ByteOrderMarkAtTheStartSkipped",
+     "\xEF\xBB\xBF"
+     "1001:Anna#7 3 1962#\r\n",
+     {"Anna#7 3 1962#"}},
+    {"ByteOrderMarkLaterIsPartOfTheLine",
+     "1001:abc\r\n\xEF\xBB\xBF"
+     "1001:def\r\n",
+     {"abc"},
+     true},
     {"LongRecordWhole", "1001:abc\r\n1001:" + kLong + "\r\n1001:def\r\n", {"abc", kLong, "def"}},
 };
 
@@ -61,6 +74,7 @@ TEST_P(RegisterLineRules, GiveTheRecordsInFileOrder) {
     EXPECT_TRUE(read.opened);
     EXPECT_EQ(read.error, 0);
     EXPECT_EQ(read.records, GetParam().records);
+    EXPECT_EQ(read.linesLeftOut, GetParam().leftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RegisterLineRules, testing::ValuesIn(kRegisterCases),
@@ -132,6 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadFailures,
                          testing::Values(FailureCase{"Missing", ENOENT},
                                          FailureCase{"Directory", EISDIR}),
                          test::CaseName);
+
+// A pipe without writer, a device without end and a folder are refused at once, not read.
+TEST(RegisterRead, NonRegularFilesAreRefusedWithoutBlocking) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.jub").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.jub");
+    std::filesystem::create_directory(dir / "folder.jub");
+    const std::pair<const char*, int> cases[] = {
+        {"pipe.jub", EINVAL}, {"zero.jub", EINVAL}, {"folder.jub", EISDIR}};
+    for (const auto& [name, error] : cases) {
+        RegisterFileRead read = ReadRegisterLines(dir / name);
+        EXPECT_FALSE(read.opened) << name;
+        EXPECT_EQ(read.error, error) << name;
+    }
+}
 
 // As root, permission bits let everything through; only a read-only file system proves that
 // reading asks for read access alone.

@@ -300,14 +300,16 @@ TEST_F(MainWindowTest, UndoAllWithoutDataFileChangesNothing) {
 
 class FailedSave : public MainWindowTest, public ::testing::WithParamInterface<UndoCase> {};
 
-// data.jub is a folder here, which no save can replace, also for root.
+// data.jub is a link into a folder that does not exist here, which no save can write, also for
+// root, and which reads as no register at all. On closing the register
+// goes to the rescue file first, and one message then says why and where.
 TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
     const bool norwegian = GetParam().norwegian;
     const char language = norwegian ? 'N' : 'E';
     SetLanguageSetting(norwegian ? "N" : "E");
-    fs::create_directory("data.jub");
+    fs::create_symlink("missing-folder/data.jub", "data.jub");
     ScriptedRun run;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         run.AnswerMessageBox(IDOK);
     }
     CRegisterDlg dlg;
@@ -318,13 +320,11 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
         d.Escape();
     });
     const auto& boxes = run.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    const std::string writeError = WriteErrorMessage(language, "data.jub", "");
-    for (std::size_t i : {0u, 1u}) {
-        EXPECT_TRUE(boxes[i].text.starts_with(writeError)) << boxes[i].text;
-        EXPECT_GT(boxes[i].text.size(), writeError.size()) << "the system's text is missing";
-        EXPECT_FALSE(boxes[i].captionGiven);
-    }
+    ASSERT_EQ(boxes.size(), 2u);
+    const std::string writeError =
+        WriteErrorMessage(language, "data.jub", platform::GetSystemErrorText(ENOENT));
+    EXPECT_EQ(boxes[0].text, writeError);
+    EXPECT_FALSE(boxes[0].captionGiven);
     // The setting is stored only with a register that was written.
     EXPECT_EQ(LanguageSetting(), norwegian ? "N" : "E");
 
@@ -335,8 +335,8 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
     }
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(ReadBytes(rescued[0]), RegisterText({kAnna}));
-    EXPECT_EQ(boxes[2].text, RescueNotice(language, rescued[0].string()));
-    EXPECT_EQ(boxes[2].caption, "Jubelio");
+    EXPECT_EQ(boxes[1].text, writeError + "\n\n" + RescueNotice(language, rescued[0].string()));
+    EXPECT_EQ(boxes[1].caption, "Jubelio");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FailedSave,
@@ -344,11 +344,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, FailedSave,
                          CaseName);
 
 TEST_F(MainWindowTest, FailedRescueSaysTheChangesAreLost) {
-    fs::create_directory("data.jub");
+    fs::create_symlink("missing-folder/data.jub", "data.jub");
     WriteBytes(m_root / "not-a-folder", "x");
     setenv("XDG_DATA_HOME", (m_root / "not-a-folder").c_str(), 1);
     ScriptedRun run;
-    run.AnswerMessageBox(IDOK);
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
@@ -356,11 +355,13 @@ TEST_F(MainWindowTest, FailedRescueSaysTheChangesAreLost) {
         d.Escape();
     });
     const auto& boxes = run.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    const std::string lost = RescueFailedNotice('E', "");
-    EXPECT_TRUE(boxes[1].text.starts_with(lost)) << boxes[1].text;
-    EXPECT_GT(boxes[1].text.size(), lost.size()) << "the system's text is missing";
-    EXPECT_TRUE(boxes[1].warningIcon);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string writeError =
+        WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(ENOENT)) + "\n\n";
+    const std::string lost = writeError + RescueFailedNotice('E', "");
+    EXPECT_TRUE(boxes[0].text.starts_with(lost)) << boxes[0].text;
+    EXPECT_GT(boxes[0].text.size(), lost.size()) << "the system's text is missing";
+    EXPECT_TRUE(boxes[0].warningIcon);
 }
 
 TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
