@@ -193,13 +193,14 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
                 ASSERT_EQ(run.MessageBoxes().size(), 1u);
                 EXPECT_EQ(d.Text(IDC_MEMO_KEY), c.key);
                 EXPECT_EQ(d.Text(IDC_MEMO_COMMENT), c.comment);
+                d.Clear(IDC_MEMO_COMMENT);
                 d.Type(IDC_MEMO_COMMENT, "ring");
                 d.Enter();
             }
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_key, c.key);
-        EXPECT_EQ(dlg.m_comment, c.refused ? c.comment + "ring" : c.comment);
+        EXPECT_EQ(dlg.m_comment, c.refused ? "ring" : c.comment);
         ASSERT_EQ(run.MessageBoxes().size(), c.refused ? 1u : 0u);
         if (c.refused) {
             const auto& box = run.MessageBoxes()[0];
