@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace jubelio::platform {
 
@@ -45,8 +44,8 @@ std::string WithDefaultExtension(std::string fileName, const std::string& extens
     return fileName;
 }
 
-// Takes a chosen file (file-system bytes) as the program's path and moves the working directory
-// to its folder; nullopt, with the working directory as it was, when the program cannot name it.
+// Moves the working directory to the chosen file's folder (file-system bytes) and gives the path
+// by which the program names the file; nullopt when it cannot name it.
 std::optional<std::string> Adopt(const std::string& chosen, const std::string& extension) {
     std::error_code error;
     const std::filesystem::path file =
@@ -55,19 +54,25 @@ std::optional<std::string> Adopt(const std::string& chosen, const std::string& e
     if (error) {
         return std::nullopt;
     }
-    std::optional<std::string> path = FromFileName(file.native());
-    if (!path) {
-        // The name alone leads to the file once its folder is the working directory. A name
-        // that looks like a drive letter and colon would be read as one; "./" keeps it a file.
-        path = FromFileName(file.filename().native());
-        if (path && path->size() >= 2 && (*path)[1] == ':') {
-            path->insert(0, "./");
-        }
+    if (std::optional<std::string> path = FromFileName(file.native())) {
+        // The full path leads to the file wherever the working directory is.
+        std::filesystem::current_path(file.parent_path(), error);
+        return path;
     }
-    if (path && chdir(file.parent_path().c_str()) != 0) {
+    // The name alone leads to the file once its folder is the working directory. A name that
+    // looks like a drive letter and colon would be read as one; "./" keeps it a file.
+    std::optional<std::string> name = FromFileName(file.filename().native());
+    if (!name) {
         return std::nullopt;
     }
-    return path;
+    std::filesystem::current_path(file.parent_path(), error);
+    if (error) {
+        return std::nullopt;
+    }
+    if (name->size() >= 2 && (*name)[1] == ':') {
+        name->insert(0, "./");
+    }
+    return name;
 }
 
 void RefuseName(CDialog* owner, const FileChooserOptions& options) {

@@ -1,5 +1,6 @@
 // Save As and Open file choosers: file types, title, default extension and must-exist rule;
-// they return the full path of the chosen file, and the working directory follows its folder.
+// they return the path by which the program names the chosen file, and the working directory
+// follows its folder.
 #pragma once
 
 #include <functional>
