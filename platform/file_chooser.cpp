@@ -7,11 +7,12 @@
 #include "platform/qt_text.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 namespace jubelio::platform {
 
@@ -33,13 +34,49 @@ QString QtFilter(const FileFilter& filter) {
     return ToQString(filter.label) + QLatin1String(" (") + patterns.join(u' ') + u')';
 }
 
-std::string WithDefaultExtension(std::string path, const std::string& extension) {
-    const std::size_t nameStart = path.find_last_of('/') + 1; // npos + 1 == 0
-    if (!extension.empty() && nameStart < path.size() &&
-        path.find('.', nameStart) == std::string::npos) {
-        path += "." + extension;
+// On file-system bytes; '/' and '.' are the same byte in every encoding a Linux locale uses.
+std::string WithDefaultExtension(std::string fileName, const std::string& extension) {
+    const std::size_t nameStart = fileName.find_last_of('/') + 1; // npos + 1 == 0
+    if (!extension.empty() && nameStart < fileName.size() &&
+        fileName.find('.', nameStart) == std::string::npos) {
+        fileName += "." + ToFileName(extension);
     }
-    return path;
+    return fileName;
+}
+
+// Moves the working directory to the chosen file's folder (file-system bytes) and gives the path
+// by which the program names the file; nullopt when it cannot name it.
+std::optional<std::string> Adopt(const std::string& chosen, const std::string& extension) {
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::absolute(WithDefaultExtension(chosen, extension), error)
+            .lexically_normal();
+    if (error) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> path = FromFileName(file.native())) {
+        // The full path leads to the file wherever the working directory is.
+        std::filesystem::current_path(file.parent_path(), error);
+        return path;
+    }
+    // The name alone leads to the file once its folder is the working directory. A name that
+    // looks like a drive letter and colon would be read as one; "./" keeps it a file.
+    std::optional<std::string> name = FromFileName(file.filename().native());
+    if (!name) {
+        return std::nullopt;
+    }
+    std::filesystem::current_path(file.parent_path(), error);
+    if (error) {
+        return std::nullopt;
+    }
+    if (name->size() >= 2 && (*name)[1] == ':') {
+        name->insert(0, "./");
+    }
+    return name;
+}
+
+void RefuseName(CDialog* owner, const FileChooserOptions& options) {
+    MessageBox(owner, options.unusableNameMessage, "", MB_OK | MB_ICONWARNING);
 }
 
 std::optional<std::string> AskUser(CDialog* owner, const FileChooserOptions& options) {
@@ -62,32 +99,36 @@ std::optional<std::string> AskUser(CDialog* owner, const FileChooserOptions& opt
     }
     dialog.setDefaultSuffix(ToQString(options.defaultExtension));
 
+    // The same chooser opens again after a refusal, in the folder the user had reached.
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
         const QByteArray chosen = QFile::encodeName(dialog.selectedFiles().constFirst());
-        if (std::optional<std::string> text = FromFileName(chosen.toStdString())) {
-            return text;
+        if (std::optional<std::string> path =
+                Adopt(chosen.toStdString(), options.defaultExtension)) {
+            return path;
         }
-        MessageBox(owner, options.unusableNameMessage, "", MB_OK | MB_ICONWARNING);
+        RefuseName(owner, options);
     }
 }
 
 } // namespace
 
 std::optional<std::string> ChooseFile(CDialog* owner, const FileChooserOptions& options) {
-    const std::optional<std::string> answer =
-        Script() ? Script()(owner, options) : AskUser(owner, options);
-    if (!answer || answer->empty()) {
-        return std::nullopt;
+    if (!Script()) {
+        return AskUser(owner, options);
     }
-    const std::string path = WithDefaultExtension(*answer, options.defaultExtension);
-    const QFileInfo file(ToQString(path));
-    const QString fullPath = file.absoluteFilePath();
-    const QString folder = file.absolutePath();
-    QDir::setCurrent(folder);
-    return FromFileName(QFile::encodeName(fullPath).toStdString());
+    for (;;) {
+        const std::optional<std::string> answer = Script()(owner, options);
+        if (!answer || answer->empty()) {
+            return std::nullopt;
+        }
+        if (std::optional<std::string> path = Adopt(*answer, options.defaultExtension)) {
+            return path;
+        }
+        RefuseName(owner, options);
+    }
 }
 
 void SetFileChooserScriptForTesting(FileChooserScript script) {

@@ -1,5 +1,6 @@
 // Save As and Open file choosers: file types, title, default extension and must-exist rule;
-// they return the full path of the chosen file, and the working directory follows its folder.
+// they return the path by which the program names the chosen file, and the working directory
+// follows its folder.
 #pragma once
 
 #include <functional>
@@ -38,15 +39,20 @@ struct FileChooserOptions {
         "name.";
 };
 
-// Runs the chooser modally over owner (nullptr: the dialog in front). Returns the chosen file's
-// full path, or nullopt when the user cancelled. After a choice the working directory is the
-// chosen file's folder; putting it back is the caller's business.
+// Runs the chooser modally over owner (nullptr: the dialog in front). Returns the chosen file as
+// Windows-1252 text, or nullopt when the user cancelled. After a choice the working directory is
+// the chosen file's folder; putting it back is the caller's business. The text is the file's full
+// path; where the folder's name holds a character the code page cannot hold, it is the file's
+// name alone, which leads to the file from that working directory. A name that the code page
+// cannot hold is refused with unusableNameMessage and the chooser opens again.
 std::optional<std::string> ChooseFile(CDialog* owner, const FileChooserOptions& options);
 
 // For tests: while set, the script answers in place of the user and the chooser's window. It is
-// given the owner and the options and returns a path (Windows-1252, relative ones taken from
-// the working directory) or nullopt for Cancel; the default extension and the change of working
-// directory then happen as after a real choice. An empty function gives back the real chooser.
+// given the owner and the options and returns the chosen file as the real chooser does, in
+// file-system bytes (relative ones taken from the working directory), or nullopt for Cancel;
+// the answer is then taken as after a real choice: default extension, refusal of an unusable
+// name (after which the script is asked again), change of working directory. An empty function
+// gives back the real chooser.
 using FileChooserScript =
     std::function<std::optional<std::string>(CDialog* owner, const FileChooserOptions& options)>;
 void SetFileChooserScriptForTesting(FileChooserScript script);

@@ -65,6 +65,19 @@ bool IsDriveLetter(char c) {
 
 } // namespace
 
+std::optional<std::string> GetWorkingDirectoryName() {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) {
+        return std::nullopt;
+    }
+    return current.native();
+}
+
+bool SetWorkingDirectoryName(const std::string& name) {
+    return chdir(name.c_str()) == 0;
+}
+
 std::optional<std::string> GetCurrentDirectory() {
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);

@@ -9,8 +9,16 @@
 
 namespace jubelio::platform {
 
-// The working directory as Windows-1252 text; nullopt when it cannot be obtained or holds a
-// character the code page cannot hold.
+// The working directory as the file system names it: its own bytes, whatever characters they
+// stand for. nullopt only when the system cannot give it (a removed folder, a name too long).
+// This is the form to remember a directory in, to come back to it later.
+std::optional<std::string> GetWorkingDirectoryName();
+
+// Changes the working directory to one named in file-system bytes; false when that fails.
+bool SetWorkingDirectoryName(const std::string& name);
+
+// The working directory as Windows-1252 text, for showing; nullopt when it cannot be obtained
+// or holds a character the code page cannot hold.
 std::optional<std::string> GetCurrentDirectory();
 
 // Changes the working directory to a Windows-1252 path; false when that fails.

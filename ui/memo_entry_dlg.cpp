@@ -8,6 +8,7 @@
 #include "ui/memo_text.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jubelio {
@@ -28,6 +29,7 @@ struct Texts {
     std::string_view keyLabel;
     std::string_view commentLabel;
     std::string_view hashRefused;
+    std::string_view tooShort;
     // The help text around the cited name.
     std::vector<std::string_view> helpBeforeName;
     std::vector<std::string_view> helpAfterName;
@@ -42,6 +44,8 @@ const Texts& TextsFor(char language) {
         "År:"_cp,
         "Kommentar:",
         "Minneboken kan ikke inneholde skigard ('#')",
+        "Minneboken tar ikke vare på et så kort element.\n"_cp
+        "Feltene År og Kommentar må til sammen ha minst to tegn."_cp,
         {"Her kan du skrive inn for eksempel et årstall og en setning i minneboken.\n"_cp,
          "Setningen og årstallet havner i en liste for den valgte personen.\n"_cp,
          "Det er en slik liste for hver person.\n\n",
@@ -59,6 +63,8 @@ const Texts& TextsFor(char language) {
         "Year:",
         "Comment:",
         "The Memo list cannot contain any hash ('#') characters",
+        "The memo list does not keep so short an element.\n"
+        "The Year and Comment fields must together hold at least two characters.",
         {"Insert date of the year and a short sentence for what you want to remember.\n",
          "The system puts that date and text into a list attached to each person's record.\n",
          "If you for example want to remember that you gave a vase in birthday present to\n"},
@@ -125,8 +131,16 @@ void CMemoEntryDlg::OnOK() {
     }
     // The comment field takes several lines; a line break in a record would split it in two when
     // the register file is read again. The key is treated alike, whatever way text reached it.
-    m_key = LineBreaksToBlanks(m_key);
-    m_comment = LineBreaksToBlanks(m_comment);
+    std::string key = LineBreaksToBlanks(m_key);
+    std::string comment = LineBreaksToBlanks(m_comment);
+    // An entry that reading the register would skip would be shown and saved, then lost.
+    if (!MemoEntryReadsBack(ComposeMemoEntry(key, comment))) {
+        platform::MessageBox(this, TextsFor(m_language).tooShort, "",
+                             platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    m_key = std::move(key);
+    m_comment = std::move(comment);
     EndDialog(platform::IDOK);
 }
 

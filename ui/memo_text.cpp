@@ -17,6 +17,11 @@ std::string RebuildMemoText(const std::vector<std::string>& entries) {
     return memo;
 }
 
+bool MemoEntryReadsBack(std::string_view entry) {
+    const std::vector<std::string> read = SplitMemoText(AppendMemoEntry("", entry));
+    return read.size() == 1 && read.front() == entry;
+}
+
 std::string LineBreaksToBlanks(std::string_view text) {
     std::string cleaned;
     cleaned.reserve(text.size());

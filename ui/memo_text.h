@@ -30,6 +30,10 @@ std::string AppendMemoEntry(std::string_view memo, std::string_view entry);
 // " " followed by "#" + entry for each entry, in the given order; no entries give " ".
 std::string RebuildMemoText(const std::vector<std::string>& entries);
 
+// Whether the entry comes back from a stored memo text as it is: reading skips segments of two
+// characters or fewer, so such an entry would be lost at the next load.
+bool MemoEntryReadsBack(std::string_view entry);
+
 // Every line break (CR LF, a lone CR or a lone LF) becomes one blank: a record is one line of
 // the register file, so a comment must not carry a line break into it.
 std::string LineBreaksToBlanks(std::string_view text);

@@ -27,6 +27,9 @@ struct FieldRule {
     int low;
     int high;
     bool leadingMinus;
+    // Every character after the first must be a digit. The record is read back by runs of
+    // digits, so a year such as "19x5" would come back as 19 with "5" pushed into the memo text.
+    bool digitsOnly;
     std::string_view resetText;
 };
 
@@ -37,6 +40,7 @@ const FieldRule& RuleFor(DateField field) {
         1,
         31,
         false,
+        false,
         "31"};
     static const FieldRule month{
         {"Kun tall er tillatt i måned feltet"_cp, "Use only digits in the Month field"},
@@ -44,12 +48,14 @@ const FieldRule& RuleFor(DateField field) {
         1,
         12,
         false,
+        false,
         "12"};
     static const FieldRule year{
         {"Kun tall er tillatt i Fødselsår feltet"_cp, "Use only digits in the Date of Year field"},
         std::nullopt,
         0,
         0,
+        true,
         true,
         "1900"};
     switch (field) {
@@ -101,7 +107,9 @@ std::optional<CheckFailure> CheckDateField(DateField field, std::string_view tex
     const bool firstFits =
         !text.empty() && (IsDigit(text[0]) || (rule.leadingMinus && text[0] == '-'));
     const bool secondFits = text.size() < 2 || IsDigit(text[1]);
-    if (!firstFits || !secondFits) {
+    const bool restFits =
+        !rule.digitsOnly || text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (!firstFits || !secondFits || !restFits) {
         return CheckFailure{std::string(rule.form.In(language)), std::string(rule.resetText)};
     }
     if (rule.range) {

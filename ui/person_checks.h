@@ -16,8 +16,9 @@ struct CheckFailure {
 };
 
 // The first character must be a digit (for the year also '-'), the second, when there is one, a
-// digit; the day and month must then lie within 1..31 and 1..12. Nothing past the second
-// character is looked at, except through the number of the whole text.
+// digit; the day and month must then lie within 1..31 and 1..12. Past the second character the
+// day and month are looked at only through the number of the whole text (their fields take
+// digits only); the year must be digits to its end, as it is read back from a stored record.
 std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text, char language);
 
 // 29 February, the days of the month, the name, and '#' in the name and year, in this order; only

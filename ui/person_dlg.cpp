@@ -9,6 +9,7 @@
 #include "ui/memo_text.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jubelio {
@@ -50,7 +51,9 @@ const Texts& TextsFor(char language) {
         "Legg inn ny person",
         "Endre persondata",
         "Det er ikke plass til dette elementet i minneboken.\n"
-        "Navn, dato og minnebok kan til sammen ha høyst 29999 tegn.\n"_cp
+        "En person kan ha høyst %max% tegn; ved siden av lengst mulig navn og dato gir det "
+        "minneboken plass til %room% tegn, medregnet ett skilletegn foran hvert element. Med "
+        "dette elementet ville den ha %size% tegn.\n"_cp
         "Fjern eller forkort andre elementer først."_cp,
         {"Skriv navn og fødselsdato.\n"_cp, "Bruk to siffer for dag i måneden og to for\n"_cp,
          "månedsnummeret og fire siffer for året.\n\n"_cp,
@@ -75,7 +78,9 @@ const Texts& TextsFor(char language) {
         "Insert person",
         "Edit person",
         "There is no room for this element in the memo list.\n"
-        "Name, date and memo list together can hold at most 29999 characters.\n"
+        "A person can hold at most %max% characters; beside the longest name and date this "
+        "leaves the memo list %room% characters, counting one separator before each element. "
+        "With this element it would hold %size% characters.\n"
         "Remove or shorten other elements first.",
         {"Insert name and date of birth. Use two digits for day of\n",
          "the month field, two digits for the month field and four for the year field.\n",
@@ -194,6 +199,13 @@ void CPersonDlg::OnOK() {
         Warn(this, *failure);
         return;
     }
+    // A year given by the opener has not passed the field's rule; whatever is stored must read
+    // back as the same year. As with every OK check, nothing is put back into the field.
+    if (const std::optional<CheckFailure> failure =
+            CheckDateField(DateField::Year, m_year, m_language)) {
+        Warn(this, failure->message);
+        return;
+    }
     CDialog::OnOK();
 }
 
@@ -212,7 +224,13 @@ bool CPersonDlg::MemoFits(const std::string& memo) {
     if (memo.size() <= kMaxMemoTextLength || memo.size() <= m_memo.size()) {
         return true;
     }
-    Warn(this, TextsFor(m_language).memoFull);
+    std::string message(TextsFor(m_language).memoFull);
+    for (const auto& [mark, value] : {std::pair{std::string_view("%max%"), kMaxRecordLength},
+                                      std::pair{std::string_view("%room%"), kMaxMemoTextLength},
+                                      std::pair{std::string_view("%size%"), memo.size()}}) {
+        message.replace(message.find(mark), mark.size(), std::to_string(value));
+    }
+    Warn(this, message);
     return false;
 }
 

@@ -15,9 +15,10 @@ namespace {
 constexpr std::string_view kDefaultBackupPath = "A:\\data.jub";
 
 // The file choosers move the working directory to the folder chosen; data.jub is found through
-// it, so it has to be where it was before the command.
+// it, so it has to be where it was before the command. The directory is remembered by the file
+// system's own name for it, so that any folder comes back, whatever characters its name holds.
 void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>& directory) {
-    if (!directory || !platform::SetCurrentDirectory(*directory)) {
+    if (!directory || !platform::SetWorkingDirectoryName(*directory)) {
         platform::MessageBox(&owner, "Could not change to directory", std::nullopt,
                              platform::MB_OK);
     }
@@ -29,7 +30,7 @@ void CRegisterDlg::OnSaveBackup() {
     CSaveBackupDlg dlg(this);
     dlg.m_path = kDefaultBackupPath;
     dlg.m_language = m_language;
-    const std::optional<std::string> directory = platform::GetCurrentDirectory();
+    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     if (directory) {
         UpdateData(true);
     }
@@ -46,7 +47,7 @@ void CRegisterDlg::OnLoadBackup() {
     dlg.m_language = m_language;
     dlg.m_recordCount = m_lists.Count();
     UpdateData(true);
-    const std::optional<std::string> directory = platform::GetCurrentDirectory();
+    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     // Without a directory to come back to, a chooser could leave data.jub out of reach.
     if (directory && dlg.DoModal() == platform::IDOK) {
         m_dirty = 1;

@@ -54,6 +54,19 @@ std::optional<std::size_t> SelectedLine(platform::ListBox& displayList) {
     return static_cast<std::size_t>(selected);
 }
 
+// New and Edit both say this when the person is already in the register: the register takes no
+// second entry for the same person, so what was typed was not stored.
+void SaySamePersonIsThere(platform::CDialog* owner, char language) {
+    platform::MessageBox(
+        owner,
+        Wording(language,
+                "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes "
+                "allerede i listen.\nPersonen er beholdt slik den var."_cp,
+                "The change was not made: a person with the same name and date of birth is "
+                "already in the list.\nThe person has been kept as before."),
+        "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+}
+
 std::string CutName(std::string name) {
     if (name.size() > kMaxNameLength) {
         name.resize(kMaxNameLength);
@@ -72,14 +85,21 @@ void CRegisterDlg::OnNew() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    m_dirty = 1;
     std::string record =
         ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
     if (record.starts_with(kClockTrigger)) {
         ShowClockFields();
     }
     std::string line = MakeDisplayLine(record, Today(), m_language);
+    const std::size_t countBefore = m_lists.Count();
     InsertRecord(std::move(record), std::move(line));
+    if (m_lists.Count() == countBefore) {
+        // Nothing was added, so nothing is there to save; the memo entries typed are not in the
+        // register either, which the message makes plain.
+        SaySamePersonIsThere(this, m_language);
+        return;
+    }
+    m_dirty = 1;
 }
 
 void CRegisterDlg::OnEdit() {
@@ -124,14 +144,7 @@ void CRegisterDlg::OnEdit() {
         if (at != kGone) {
             m_lists.Insert(at, original, originalLine);
         }
-        platform::MessageBox(
-            this,
-            Wording(m_language,
-                    "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes "
-                    "allerede i listen.\nPersonen er beholdt slik den var."_cp,
-                    "The change was not made: a person with the same name and date of birth is "
-                    "already in the list.\nThe person has been kept as before."),
-            "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+        SaySamePersonIsThere(this, m_language);
         return;
     }
     m_dirty = 1;

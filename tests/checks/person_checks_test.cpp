@@ -77,7 +77,7 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
         {M, "12", 'E', std::nullopt, ""},
         {M, "x", 'N', monthFormN, "12"},
         {M, "13", 'N', monthRangeN, "12"},
-        // Year: a leading '-' is allowed, there is no range, nothing past two characters counts.
+        // Year: a leading '-' is allowed, then digits to the end; there is no range.
         {Y, "", 'E', yearForm, "1900"},
         {Y, "x", 'E', yearForm, "1900"},
         {Y, "1-", 'E', yearForm, "1900"},
@@ -86,9 +86,14 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
         {Y, "-5", 'E', std::nullopt, ""},
         {Y, "0", 'E', std::nullopt, ""},
         {Y, "1962", 'E', std::nullopt, ""},
-        {Y, "19x5", 'E', std::nullopt, ""},
-        {Y, "19#0", 'E', std::nullopt, ""},
+        {Y, "-1962", 'E', std::nullopt, ""},
+        // A record reads "19x5" back as the year 19 with "5" in the memo text.
+        {Y, "19x5", 'E', yearForm, "1900"},
+        {Y, "19#0", 'E', yearForm, "1900"},
+        {Y, "196 ", 'E', yearForm, "1900"},
+        {Y, "-19-", 'E', yearForm, "1900"},
         {Y, "", 'N', yearFormN, "1900"},
+        {Y, "19x5", 'N', yearFormN, "1900"},
         // Only the capital 'N' selects Norwegian.
         {D, "", 'n', dayForm, "31"},
         {M, "0", '\0', monthRange, "12"},

@@ -56,7 +56,7 @@ protected:
 TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
     fs::create_directories(m_dir / "sub" / "v1.2");
     struct Case {
-        std::string answer;   // Windows-1252, as the chooser would give it
+        std::string answer;   // file-system bytes, as the chooser gives them
         std::string expected; // Windows-1252, below m_dir
     };
     const std::string dir = m_dir.string();
@@ -66,7 +66,7 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
         {"notes.txt", "notes.txt"},
         {"sub/v1.2/data", "sub/v1.2/data.JUB"},
         {dir + "/sub/copy", "sub/copy.JUB"},
-        {"F\xF8"
+        {"F\xC3\xB8"
          "dsel",
          "F\xF8"
          "dsel.JUB"},
@@ -80,6 +80,32 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
         EXPECT_EQ(ChooseFile(nullptr, BackupOptions(FileChooserMode::SaveAs)), expected);
         EXPECT_EQ(fs::current_path(), fs::path(ToFileName(expected)).parent_path());
     }
+}
+
+// In a folder whose name the code page cannot hold, the file is named from that folder, which
+// becomes the working directory; a name the code page cannot hold is refused and asked again.
+TEST_F(FileChooserTest, InAFolderTheCodePageCannotHoldTheNameAloneLeadsToTheFile) {
+    const fs::path greek = m_dir / "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1";
+    fs::create_directory(greek);
+    fs::current_path(m_dir);
+    testing::ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    std::vector<std::string> answers = {(greek / "\xCE\xA9").string(), (greek / "kopi").string(),
+                                        (greek / "A:x").string()};
+    std::size_t asked = 0;
+    SetFileChooserScriptForTesting(
+        [&](CDialog*, const FileChooserOptions&) { return std::optional(answers.at(asked++)); });
+    const FileChooserOptions options = BackupOptions(FileChooserMode::SaveAs);
+    EXPECT_EQ(ChooseFile(nullptr, options), "kopi.JUB");
+    EXPECT_EQ(asked, 2u);
+    EXPECT_EQ(fs::current_path(), greek);
+    ASSERT_EQ(run.MessageBoxes().size(), 1u);
+    EXPECT_EQ(run.MessageBoxes()[0].text, options.unusableNameMessage);
+
+    // A name that reads like a drive letter stays a file of this folder.
+    fs::current_path(m_dir);
+    EXPECT_EQ(ChooseFile(nullptr, options), "./A:x.JUB");
+    EXPECT_EQ(fs::current_path(), greek);
 }
 
 TEST_F(FileChooserTest, CancelChangesNothing) {
@@ -197,6 +223,15 @@ TEST_F(FileChooserTest, ANameTheCodePageCannotHoldIsRefusedAndTheChooserOpensAga
     EXPECT_EQ(run.MessageBoxes()[0].caption, "");
     EXPECT_TRUE(run.MessageBoxes()[0].warningIcon);
     EXPECT_FALSE(run.MessageBoxes()[0].yesNo);
+}
+
+TEST_F(FileChooserTest, TheRealChooserTakesAFileInAFolderTheCodePageCannotHold) {
+    const fs::path polish = m_dir / "micha\xC5\x82";
+    fs::create_directory(polish);
+    RealChooser user({[&polish](QFileDialog& chooser) { Choose(chooser, polish / "kopi"); }});
+    EXPECT_EQ(ChooseFile(nullptr, BackupOptions(FileChooserMode::SaveAs)), "kopi.JUB");
+    EXPECT_TRUE(user.MessageBoxes().isEmpty()) << user.MessageBoxes().join("|").toStdString();
+    EXPECT_EQ(fs::current_path(), polish);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/mount.h>
 
@@ -76,6 +77,24 @@ TEST_F(DirectoryTest, ADirectoryTheCodePageCannotHoldIsNotObtained) {
     fs::create_directory(greek);
     fs::current_path(greek);
     EXPECT_EQ(GetCurrentDirectory(), std::nullopt);
+}
+
+// Folders named with characters the code page cannot hold (Polish, Greek, Cyrillic) are
+// remembered by their own bytes and come back whole.
+TEST_F(DirectoryTest, AnyDirectoryIsRememberedByItsOwnNameAndComesBack) {
+    for (const char* name : {"micha\xC5\x82", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
+                             "\xD0\x9C\xD0\xB8\xD1\x80"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = m_root + "/" + name;
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        const std::optional<std::string> remembered = GetWorkingDirectoryName();
+        ASSERT_EQ(remembered, folder);
+        fs::current_path(m_root);
+        ASSERT_TRUE(SetWorkingDirectoryName(*remembered));
+        EXPECT_EQ(fs::current_path(), fs::path(folder));
+    }
+    EXPECT_FALSE(SetWorkingDirectoryName(m_root + "/missing"));
 }
 
 struct DriveCase {

@@ -629,6 +629,62 @@ TEST_F(BackupCommands, DriveAGoesToTheFirstMediumAndWithoutOneNothingIsWritten) 
               "Error: Cannot write to A:\\data.jub\n\n" + platform::GetSystemErrorText(ENOMEDIUM));
 }
 
+// Started in a folder whose name the code page cannot hold, with backups in another such folder:
+// every command works with a typed path and with the chooser, the working directory comes back
+// each time, and Save still writes data.jub where the program started.
+TEST_F(BackupCommands, EveryCommandWorksInFoldersTheCodePageCannotHold) {
+    const fs::path home = m_folder / "micha\xC5\x82";
+    const fs::path greek = m_folder / "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1";
+    fs::create_directory(home);
+    fs::create_directory(greek);
+    WriteFile(home / "data.jub", {kKari, kPer});
+    ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
+    fs::current_path(home);
+    ChooserCall chooser{(greek / "kopi").string(), {}};
+    ScriptChooser(chooser);
+    ScriptedRun run;
+    run.OnDialog(IDD_SAVE_BACKUP, [](DialogDriver& d) {
+        TypePath(d, "kopi.jub");
+        d.Click(IDOK);
+    });
+    run.OnDialog(IDD_LOAD_BACKUP, [](DialogDriver& d) {
+        TypePath(d, "kopi.jub");
+        d.Click(IDOK);
+    });
+    for (int id : {IDD_SAVE_BACKUP, IDD_LOAD_BACKUP}) {
+        run.OnDialog(id, [](DialogDriver& d) {
+            d.Click(IDC_BROWSE);
+            EXPECT_EQ(d.Text(IDC_BACKUP_PATH), "kopi.JUB");
+            d.Click(IDOK);
+        });
+    }
+    RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+        d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
+        EXPECT_EQ(fs::current_path(), home);
+        EXPECT_EQ(Bytes(home / "kopi.jub"), FileOf({kKari, kPer}));
+        WriteFile(home / "kopi.jub", {kOla});
+        d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
+        EXPECT_EQ(fs::current_path(), home);
+        ExpectLists(d, {kOla});
+
+        d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
+        EXPECT_EQ(fs::current_path(), home);
+        EXPECT_EQ(Bytes(greek / "kopi.JUB"), FileOf({kOla}));
+        WriteFile(greek / "kopi.JUB", {kBjorn});
+        chooser.answer = (greek / "kopi.JUB").string();
+        d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
+        EXPECT_EQ(fs::current_path(), home);
+        ExpectLists(d, {kBjorn});
+
+        d.Click(IDC_SAVE);
+        EXPECT_EQ(main.m_dirty, 0);
+    });
+    EXPECT_TRUE(run.MessageBoxes().empty());
+    EXPECT_EQ(chooser.seen.size(), 2u);
+    EXPECT_EQ(Bytes(home / "data.jub"), FileOf({kBjorn}));
+    EXPECT_FALSE(fs::exists(greek / "data.jub"));
+}
+
 TEST_F(BackupCommands, AWorkingDirectoryThatHasGoneIsReported) {
     fs::create_directory("work");
     fs::create_directory("elsewhere");

@@ -160,6 +160,57 @@ TEST(MemoEntryDlg, RefusesAHashInEitherFieldUntilItIsGone) {
     }
 }
 
+// Reading a memo text skips segments of two characters or fewer; such an entry would be shown
+// and saved, then lost at the next start. It is refused with the fields as typed.
+TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
+    struct Case {
+        char language;
+        std::string key, comment;
+        bool refused;
+    };
+    const std::string english = "The memo list does not keep so short an element.\n"
+                                "The Year and Comment fields must together hold at least two "
+                                "characters.";
+    const std::string norwegian{"Minneboken tar ikke vare på et så kort element.\n"
+                                "Feltene År og Kommentar må til sammen ha minst to tegn."_cp};
+    const std::vector<Case> cases = {
+        {'E', "7", "", true},   {'N', "", "x", true},   {'E', "", "", true},
+        {'E', "12", "", false}, {'E', "", "ab", false}, {'N', "7", "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key '" + c.key + "', comment '" + c.comment + "'");
+        ScriptedRun run;
+        if (c.refused) {
+            run.AnswerMessageBox(IDOK);
+        }
+        CMemoEntryDlg dlg;
+        dlg.m_language = c.language;
+        const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
+            d.Type(IDC_MEMO_KEY, c.key);
+            d.Type(IDC_MEMO_COMMENT, c.comment);
+            d.Click(IDOK);
+            if (c.refused) {
+                ASSERT_EQ(run.MessageBoxes().size(), 1u);
+                EXPECT_EQ(d.Text(IDC_MEMO_KEY), c.key);
+                EXPECT_EQ(d.Text(IDC_MEMO_COMMENT), c.comment);
+                d.Clear(IDC_MEMO_COMMENT);
+                d.Type(IDC_MEMO_COMMENT, "ring");
+                d.Enter();
+            }
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_key, c.key);
+        EXPECT_EQ(dlg.m_comment, c.refused ? "ring" : c.comment);
+        ASSERT_EQ(run.MessageBoxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            const auto& box = run.MessageBoxes()[0];
+            EXPECT_EQ(box.text, c.language == 'N' ? norwegian : english);
+            EXPECT_EQ(box.caption, "");
+            EXPECT_TRUE(box.warningIcon);
+        }
+    }
+}
+
 TEST(MemoEntryDlg, EnterInTheCommentFieldConfirms) {
     ScriptedRun run;
     CMemoEntryDlg dlg;

@@ -142,6 +142,51 @@ TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
     });
 }
 
+// The register takes no second entry for the same person: New says so, as Edit does, and the
+// register stays as it was, dirty flag included.
+TEST_F(PersonCommands, NewWithAPersonAlreadyThereSaysSoAndChangesNothing) {
+    struct Case {
+        char language;
+        int dirty;
+        std::string begins;
+    };
+    const std::vector<Case> cases = {{'E', 0,
+                                      "The change was not made: a person with the same "
+                                      "name and date of birth is already in the list."},
+                                     {'N', 1, "Endringen ble ikke gjort"}};
+    const std::vector<std::string> records = {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begins);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister(records, c.language);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+            TypePerson(d, "Carl Berg", "01", "01", "1950");
+            d.Click(IDC_WRITE_MEMO);
+            d.Click(IDOK);
+        });
+        run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
+            d.Type(IDC_MEMO_KEY, "2005");
+            d.Type(IDC_MEMO_COMMENT, "party");
+            d.Click(IDOK);
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_SORT_ALPHABETICAL);
+            main.m_dirty = c.dirty;
+            d.Click(IDC_NEW);
+            ExpectLists(d, records, c.language);
+            EXPECT_EQ(main.m_dirty, c.dirty);
+            main.m_dirty = 0;
+        });
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        const ShownMessageBox& box = run.MessageBoxes()[0];
+        EXPECT_EQ(box.text.find(c.begins), 0u) << box.text;
+        EXPECT_EQ(box.caption, "Jubelio");
+        EXPECT_TRUE(box.warningIcon);
+    }
+}
+
 TEST_F(PersonCommands, CancelInThePersonDialogChangesNothing) {
     const std::vector<std::string> records = {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"};
     WriteRegister(records);

@@ -156,6 +156,8 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"_cp), "12"},
         {'E', IDC_YEAR, "", "Use only digits in the Date of Year field", "1900"},
         {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"_cp), "1900"},
+        {'E', IDC_YEAR, "19x5", "Use only digits in the Date of Year field", "1900"},
+        {'N', IDC_YEAR, "-196-", std::string("Kun tall er tillatt i Fødselsår feltet"_cp), "1900"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -221,12 +223,23 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
         run.AnswerMessageBox(IDOK);
         CPersonDlg dlg;
         dlg.m_language = c.language;
+        // The year field's own rule refuses a '#' as the focus leaves it, so such a year can
+        // only come from the opener.
+        const bool yearGiven = c.year.find('#') != std::string::npos;
+        if (yearGiven) {
+            dlg.m_day = c.day;
+            dlg.m_month = c.month;
+            dlg.m_year = c.year;
+        }
         const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
             if (!c.name.empty()) {
                 d.Type(IDC_NAME, c.name);
             }
             for (auto [id, text] : {std::pair{IDC_DAY, c.day}, std::pair{IDC_MONTH, c.month},
                                     std::pair{IDC_YEAR, c.year}}) {
+                if (id == IDC_YEAR && yearGiven) {
+                    continue;
+                }
                 d.Clear(id);
                 d.Type(id, text);
             }
@@ -234,6 +247,36 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
             EXPECT_EQ(d.Text(IDC_NAME), c.name);
             EXPECT_EQ(d.Text(IDC_DAY), c.day);
             EXPECT_EQ(d.Text(IDC_MONTH), c.month);
+            EXPECT_EQ(d.Text(IDC_YEAR), c.year);
+            d.Escape();
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        ExpectWarning(run.MessageBoxes()[0], c.message);
+    }
+}
+
+// A year the opener gives is read back from a stored record by its digits alone; OK refuses one
+// that is not digits with the year field's message and leaves the field as it is.
+TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
+    struct Case {
+        char language;
+        std::string year, message;
+    };
+    const std::vector<Case> cases = {
+        {'E', "19x5", "Use only digits in the Date of Year field"},
+        {'N', "", std::string("Kun tall er tillatt i Fødselsår feltet"_cp)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        CPersonDlg dlg;
+        SetAnna(dlg);
+        dlg.m_year = c.year;
+        dlg.m_language = c.language;
+        const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
+            d.Click(IDOK);
             EXPECT_EQ(d.Text(IDC_YEAR), c.year);
             d.Escape();
         });
@@ -404,6 +447,13 @@ TEST(PersonDlg, RefusesAnEntryThatWouldMakeTheRecordTooLong) {
             const ShownMessageBox& box = run.MessageBoxes()[0];
             EXPECT_TRUE(box.warningIcon);
             EXPECT_NE(box.text.find("29999"), std::string::npos);
+            // What was checked: the memo text's room, and the length it would have had.
+            EXPECT_NE(box.text.find(" " + std::to_string(kMaxMemoTextLength) + " "),
+                      std::string::npos)
+                << box.text;
+            EXPECT_NE(box.text.find(" " + std::to_string(kMaxMemoTextLength + 1) + " "),
+                      std::string::npos)
+                << box.text;
             EXPECT_EQ(box.text.find(c.language == 'N' ? "Det er ikke plass" : "There is no room"),
                       0u);
         }
