@@ -9,7 +9,8 @@
 //   them: it is dropped when its person is anywhere in the group (the same person always has the
 //   same numbers), and the group keeps the order of arrival.
 // - Alphabetical forwards: a new record goes before its equals, and the one record tested is the
-//   one at that position or the last; a search tree finds both in logarithmic time.
+//   one at that position or the last: the newest record of its group of equal texts, else the
+//   newest of the next group that holds records, else the oldest of the highest such group.
 // - Alphabetical reversed: a new record passes, testing each, every record not below it, and
 //   goes after its equals: it is dropped when its person is kept with a text not below its own.
 #include "core/fast_order.h"
@@ -17,8 +18,9 @@
 #include "core/display_order.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <set>
+#include <iterator>
 
 namespace jubelio {
 
@@ -70,77 +72,85 @@ std::vector<Index> Chronological(const std::vector<std::string>& records,
     return order;
 }
 
-// The records whose person has come before, in order of arrival, are marked dropped when
-// `dropped(kept, candidate)` says so of any earlier kept record of the same person; for the
-// person's earlier records, `keep` may update which kept record stands for the person.
+constexpr Index kNone = static_cast<Index>(-1);
+
+bool SamePerson(const std::vector<std::string>& records, const std::vector<RecordKeys>& keys,
+                Index a, Index b) {
+    return IsSamePerson(records[a], keys[a], records[b], keys[b]);
+}
+
 struct PersonRun {
     std::uint64_t hash;
     Index index;
 };
 
-std::vector<PersonRun> ByPerson(const std::vector<std::string>& records,
-                                const std::vector<RecordKeys>& keys) {
-    std::vector<PersonRun> runs(records.size());
-    for (Index i = 0; i < records.size(); ++i) {
-        runs[i] = {PersonHash(records[i], keys[i]), i};
+// Walks `members` person by person, each person's records in the order they came. For every
+// record but a person's first, `keep(standing, i)` gets the record that stands for the person so
+// far and says whether i is kept, and then stands for the person. A person's first record is
+// always kept. Persons that share a hash are told apart here.
+template <typename Keep>
+void KeepByPerson(const std::vector<std::string>& records, const std::vector<RecordKeys>& keys,
+                  const std::vector<Index>& members, std::vector<char>& kept, Keep keep) {
+    std::vector<PersonRun> runs(members.size());
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        runs[m] = {PersonHash(keys[members[m]]), members[m]};
     }
     std::sort(runs.begin(), runs.end(), [](const PersonRun& a, const PersonRun& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
     });
-    return runs;
-}
-
-// Walks the records person by person, each person's records in order of arrival. For every
-// record, `decide(representative)` gets the record that stands for its person so far (nullptr
-// for the person's first record) and returns whether to keep it and whether it now stands for
-// the person. Records of different persons that share a hash are told apart here.
-template <typename Decide>
-std::vector<bool> KeptByPerson(const std::vector<std::string>& records,
-                               const std::vector<RecordKeys>& keys, Decide decide) {
-    std::vector<bool> kept(records.size(), false);
-    const std::vector<PersonRun> runs = ByPerson(records, keys);
-    std::vector<Index> representatives; // one per person within a run of equal hashes
+    std::vector<Index> standing; // one per person among records of equal hash
     for (std::size_t start = 0; start < runs.size();) {
-        representatives.clear();
+        standing.clear();
         std::size_t end = start;
         for (; end < runs.size() && runs[end].hash == runs[start].hash; ++end) {
             const Index i = runs[end].index;
-            auto found = std::find_if(representatives.begin(), representatives.end(), [&](Index r) {
-                return IsSamePerson(records[i], keys[i], records[r], keys[r]);
-            });
-            if (found == representatives.end()) {
-                kept[i] = true;
-                representatives.push_back(i);
-            } else if (decide(*found, i)) {
-                kept[i] = true;
+            auto found = std::find_if(standing.begin(), standing.end(),
+                                      [&](Index r) { return SamePerson(records, keys, i, r); });
+            if (found == standing.end()) {
+                kept[i] = 1;
+                standing.push_back(i);
+            } else if (keep(*found, i)) {
+                kept[i] = 1;
                 *found = i;
             }
         }
         start = end;
     }
-    return kept;
+}
+
+// Within a group of equal dates, in order of arrival: a person's first record is kept and every
+// later one dropped.
+void KeepFirstOfEachPerson(const std::vector<std::string>& records,
+                           const std::vector<RecordKeys>& keys, const std::vector<Index>& group,
+                           std::vector<char>& kept) {
+    // Small groups, the common case, compare directly.
+    constexpr std::size_t kSmallGroup = 16;
+    if (group.size() > kSmallGroup) {
+        KeepByPerson(records, keys, group, kept, [](Index, Index) { return false; });
+        return;
+    }
+    for (std::size_t m = 0; m < group.size(); ++m) {
+        const Index i = group[m];
+        kept[i] = std::none_of(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(m),
+                               [&](Index j) { return kept[j] && SamePerson(records, keys, i, j); });
+    }
 }
 
 std::vector<Index> ByDate(const std::vector<std::string>& records,
                           const std::vector<RecordKeys>& keys, bool yearsCount, int reverse) {
-    // A person's second record is always dropped.
-    const std::vector<bool> kept = KeptByPerson(records, keys, [](Index, Index) { return false; });
-
-    // Month and day fit in 32 bits each; the year is compared first in the age order.
+    // Month and day numbers are never negative and fit in 32 bits each; the year is compared
+    // first in the age order and not at all in the date order.
     struct Dated {
         std::int64_t year;
         std::int64_t monthDay;
         Index index;
     };
-    std::vector<Dated> sorted;
-    sorted.reserve(records.size());
+    std::vector<Dated> sorted(records.size());
     for (Index i = 0; i < records.size(); ++i) {
-        if (kept[i]) {
-            const std::int64_t monthDay =
-                std::int64_t{keys[i].month} * (std::int64_t{1} << 32) + keys[i].day;
-            sorted.push_back(
-                {Directed(yearsCount ? keys[i].year : 0, reverse), Directed(monthDay, reverse), i});
-        }
+        const std::int64_t monthDay =
+            std::int64_t{keys[i].month} * (std::int64_t{1} << 32) + keys[i].day;
+        sorted[i] = {Directed(yearsCount ? keys[i].year : 0, reverse), Directed(monthDay, reverse),
+                     i};
     }
     std::sort(sorted.begin(), sorted.end(), [](const Dated& a, const Dated& b) {
         if (a.year != b.year) {
@@ -151,50 +161,159 @@ std::vector<Index> ByDate(const std::vector<std::string>& records,
         }
         return a.index < b.index;
     });
+
     std::vector<Index> order;
-    order.reserve(sorted.size());
-    for (const Dated& d : sorted) {
-        order.push_back(d.index);
+    order.reserve(records.size());
+    std::vector<char> kept(records.size(), 0);
+    std::vector<Index> group;
+    for (std::size_t start = 0; start < sorted.size();) {
+        std::size_t end = start + 1;
+        while (end < sorted.size() && sorted[end].year == sorted[start].year &&
+               sorted[end].monthDay == sorted[start].monthDay) {
+            ++end;
+        }
+        if (end - start == 1) {
+            order.push_back(sorted[start].index);
+        } else {
+            group.clear();
+            for (std::size_t t = start; t < end; ++t) {
+                group.push_back(sorted[t].index);
+            }
+            KeepFirstOfEachPerson(records, keys, group, kept);
+            std::copy_if(group.begin(), group.end(), std::back_inserter(order),
+                         [&kept](Index i) { return kept[i] != 0; });
+        }
+        start = end;
     }
     return order;
 }
 
-std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys) {
-    const auto less = [&records](Index a, Index b) {
-        return CompareFolded(records[a], records[b]) < 0;
-    };
-    std::multiset<Index, decltype(less)> tree(less);
-    for (Index i = 0; i < records.size(); ++i) {
-        const auto at = tree.lower_bound(i);
-        if (!tree.empty()) {
-            const Index tested = at != tree.end() ? *at : *tree.rbegin();
-            if (IsSamePerson(records[i], keys[i], records[tested], keys[tested])) {
-                continue;
+// Which of a fixed number of groups hold a record, with the next such group after a given one
+// found in a few word operations.
+class Occupied {
+public:
+    explicit Occupied(std::size_t groups)
+        : m_words((groups + kBits - 1) / kBits), m_summary((m_words.size() + kBits - 1) / kBits) {}
+
+    void Set(std::size_t g) {
+        m_words[g / kBits] |= Bit(g % kBits);
+        m_summary[g / kBits / kBits] |= Bit(g / kBits % kBits);
+    }
+
+    // The first occupied group from g on, or kNone.
+    std::size_t NextFrom(std::size_t g) const {
+        std::size_t word = g / kBits;
+        if (word >= m_words.size()) {
+            return kNone;
+        }
+        const std::uint64_t here = m_words[word] & (~std::uint64_t{0} << (g % kBits));
+        if (here != 0) {
+            return word * kBits + static_cast<std::size_t>(std::countr_zero(here));
+        }
+        ++word;
+        for (std::size_t s = word / kBits; s < m_summary.size(); ++s) {
+            const std::uint64_t mask =
+                s == word / kBits ? ~std::uint64_t{0} << (word % kBits) : ~std::uint64_t{0};
+            const std::uint64_t words = m_summary[s] & mask;
+            if (words != 0) {
+                const std::size_t w = s * kBits + static_cast<std::size_t>(std::countr_zero(words));
+                return w * kBits + static_cast<std::size_t>(std::countr_zero(m_words[w]));
             }
         }
-        // Just before the first record not below it: before all its equals.
-        tree.emplace_hint(at, i);
+        return kNone;
     }
-    return {tree.begin(), tree.end()};
+
+private:
+    static constexpr std::size_t kBits = 64;
+    static std::uint64_t Bit(std::size_t n) { return std::uint64_t{1} << n; }
+
+    std::vector<std::uint64_t> m_words;
+    std::vector<std::uint64_t> m_summary; // bit w: m_words[w] is not 0
+};
+
+std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
+                                        const std::vector<RecordKeys>& keys) {
+    const std::size_t n = records.size();
+    std::vector<Index> sorted(n);
+    for (Index i = 0; i < n; ++i) {
+        sorted[i] = i;
+    }
+    std::sort(sorted.begin(), sorted.end(), [&records](Index a, Index b) {
+        const int c = CompareFolded(records[a], records[b]);
+        return c != 0 ? c < 0 : a < b;
+    });
+    // Groups of equal texts, numbered in ascending order; groupStart[g] is where group g begins
+    // in `sorted`.
+    std::vector<std::size_t> groupOf(n);
+    std::vector<std::size_t> groupStart;
+    for (std::size_t t = 0; t < n; ++t) {
+        if (t == 0 || CompareFolded(records[sorted[t - 1]], records[sorted[t]]) != 0) {
+            groupStart.push_back(t);
+        }
+        groupOf[sorted[t]] = groupStart.size() - 1;
+    }
+    const std::size_t groups = groupStart.size();
+    groupStart.push_back(n);
+
+    // A group's newest kept record stands at its front, its oldest at its back.
+    std::vector<Index> newest(groups, kNone);
+    std::vector<Index> oldest(groups, kNone);
+    Occupied occupied(groups);
+    std::size_t highest = kNone;
+    std::vector<char> kept(n, 0);
+    for (Index i = 0; i < n; ++i) {
+        const std::size_t g = groupOf[i];
+        // The record at the insertion position: the front of this group, else of the next group
+        // that holds records; at the end of the lists, the last record.
+        Index tested = newest[g];
+        if (tested == kNone && highest != kNone) {
+            const std::size_t next = occupied.NextFrom(g + 1);
+            tested = next != kNone ? newest[next] : oldest[highest];
+        }
+        if (tested != kNone && SamePerson(records, keys, i, tested)) {
+            continue;
+        }
+        kept[i] = 1;
+        newest[g] = i;
+        if (oldest[g] == kNone) {
+            oldest[g] = i;
+            occupied.Set(g);
+            highest = highest == kNone ? g : std::max(highest, g);
+        }
+    }
+
+    std::vector<Index> order;
+    order.reserve(n);
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (std::size_t t = groupStart[g + 1]; t-- > groupStart[g];) {
+            if (kept[sorted[t]] != 0) {
+                order.push_back(sorted[t]);
+            }
+        }
+    }
+    return order;
 }
 
 std::vector<Index> AlphabeticalReversed(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys) {
     // The record standing for a person is the kept one with the greatest text: a later record
     // is dropped unless its text is above it.
-    const std::vector<bool> kept = KeptByPerson(records, keys, [&records](Index greatest, Index i) {
+    std::vector<Index> all(records.size());
+    for (Index i = 0; i < records.size(); ++i) {
+        all[i] = i;
+    }
+    std::vector<char> kept(records.size(), 0);
+    KeepByPerson(records, keys, all, kept, [&records](Index greatest, Index i) {
         return CompareFolded(records[i], records[greatest]) > 0;
     });
     std::vector<Index> order;
-    for (Index i = 0; i < records.size(); ++i) {
-        if (kept[i]) {
-            order.push_back(i);
-        }
-    }
+    order.reserve(records.size());
+    std::copy_if(all.begin(), all.end(), std::back_inserter(order),
+                 [&kept](Index i) { return kept[i] != 0; });
     // Descending, and among equals in order of arrival.
-    std::stable_sort(order.begin(), order.end(), [&records](Index a, Index b) {
-        return CompareFolded(records[a], records[b]) > 0;
+    std::sort(order.begin(), order.end(), [&records](Index a, Index b) {
+        const int c = CompareFolded(records[a], records[b]);
+        return c != 0 ? c > 0 : a < b;
     });
     return order;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 
 namespace jubelio {
@@ -40,7 +41,8 @@ std::uint64_t Unsigned(int number) {
 
 RecordKeys KeysOf(std::string_view record) {
     const PersonRecordView parts = ParseRecordView(record);
-    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year), parts.name.size()};
+    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year), parts.name.size(),
+            std::hash<std::string_view>{}(parts.name)};
 }
 
 std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {
@@ -54,11 +56,19 @@ std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {
 
 int CompareFolded(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned x = kFold[static_cast<unsigned char>(a[i])];
-        const unsigned y = kFold[static_cast<unsigned char>(b[i])];
-        if (x != y) {
-            return x < y ? -1 : 1;
+    std::size_t i = 0;
+    while (i < common) {
+        // Bytes that are equal are equal folded too: skip them eight at a time.
+        while (i + sizeof(std::uint64_t) <= common &&
+               std::memcmp(a.data() + i, b.data() + i, sizeof(std::uint64_t)) == 0) {
+            i += sizeof(std::uint64_t);
+        }
+        for (const std::size_t stop = std::min(common, i + sizeof(std::uint64_t)); i < stop; ++i) {
+            const unsigned x = kFold[static_cast<unsigned char>(a[i])];
+            const unsigned y = kFold[static_cast<unsigned char>(b[i])];
+            if (x != y) {
+                return x < y ? -1 : 1;
+            }
         }
     }
     if (a.size() == b.size()) {
@@ -70,12 +80,12 @@ int CompareFolded(std::string_view a, std::string_view b) {
 bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view b,
                   const RecordKeys& bKeys) {
     return aKeys.day == bKeys.day && aKeys.month == bKeys.month && aKeys.year == bKeys.year &&
+           aKeys.nameHash == bKeys.nameHash &&
            a.substr(0, aKeys.nameLength) == b.substr(0, bKeys.nameLength);
 }
 
-std::uint64_t PersonHash(std::string_view record, const RecordKeys& keys) {
-    std::uint64_t h = std::hash<std::string_view>{}(record.substr(0, keys.nameLength));
-    h = Mix(h, Unsigned(keys.day));
+std::uint64_t PersonHash(const RecordKeys& keys) {
+    std::uint64_t h = Mix(keys.nameHash, Unsigned(keys.day));
     h = Mix(h, Unsigned(keys.month));
     return Mix(h, Unsigned(keys.year));
 }

@@ -14,8 +14,10 @@ struct RecordKeys {
     int day = 0;
     int month = 0;
     int year = 0;
-    // The name is the record's first nameLength characters.
+    // The name is the record's first nameLength characters; nameHash is a hash of it, so that
+    // most names that differ are told apart without reading the record again.
     std::size_t nameLength = 0;
+    std::uint64_t nameHash = 0;
 };
 
 RecordKeys KeysOf(std::string_view record);
@@ -33,6 +35,6 @@ bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view 
                   const RecordKeys& bKeys);
 
 // A hash of what IsSamePerson compares: the same person always hashes alike.
-std::uint64_t PersonHash(std::string_view record, const RecordKeys& keys);
+std::uint64_t PersonHash(const RecordKeys& keys);
 
 } // namespace jubelio

@@ -22,6 +22,11 @@ int CompareNumbers(int a, int b) {
 
 RegisterModel::RegisterModel(Date today, char language) : m_today(today), m_language(language) {}
 
+std::string RegisterModel::LineOf(std::string_view record, const RecordKeys& keys) const {
+    return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month, keys.year,
+                           m_today, m_language);
+}
+
 void RegisterModel::SetObserver(RegisterListsObserver* observer) {
     m_observer = observer;
     m_lists.SetObserver(observer);
@@ -122,7 +127,7 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
 
 RegisterModel::Placement RegisterModel::InsertAt(std::size_t position, std::string record,
                                                  RecordKeys keys) {
-    std::string line = MakeDisplayLine(record, m_today, m_language);
+    std::string line = LineOf(record, keys);
     m_keys.insert(std::next(m_keys.begin(), static_cast<std::ptrdiff_t>(position)), keys);
     m_lists.Insert(position, std::move(record), std::move(line));
     return {true, position};
@@ -169,9 +174,8 @@ void RegisterModel::PutInPlace(std::vector<std::string>& records, std::vector<st
     std::vector<RecordKeys> placedKeys;
     placedKeys.reserve(order.size());
     for (const std::size_t i : order) {
-        placed.lines.push_back(m_linesCurrent && i < lines.size()
-                                   ? std::move(lines[i])
-                                   : MakeDisplayLine(records[i], m_today, m_language));
+        placed.lines.push_back(m_linesCurrent && i < lines.size() ? std::move(lines[i])
+                                                                  : LineOf(records[i], keys[i]));
         placed.records.push_back(std::move(records[i]));
         placedKeys.push_back(keys[i]);
     }

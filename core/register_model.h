@@ -90,6 +90,7 @@ private:
     // (kNone: all of them), positions counted without it; kNone when it meets the same person.
     std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, int sortMode,
                          std::size_t skip) const;
+    std::string LineOf(std::string_view record, const RecordKeys& keys) const;
     Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
     // Puts the records at `order` of `records` in place of everything, with lines formed anew
     // unless `lines` holds current ones.
