@@ -16,9 +16,9 @@
 #include "core/fast_order.h"
 
 #include "core/display_order.h"
+#include "core/occupied_set.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <iterator>
 
@@ -188,49 +188,6 @@ std::vector<Index> ByDate(const std::vector<std::string>& records,
     return order;
 }
 
-// Which of a fixed number of groups hold a record, with the next such group after a given one
-// found in a few word operations.
-class Occupied {
-public:
-    explicit Occupied(std::size_t groups)
-        : m_words((groups + kBits - 1) / kBits), m_summary((m_words.size() + kBits - 1) / kBits) {}
-
-    void Set(std::size_t g) {
-        m_words[g / kBits] |= Bit(g % kBits);
-        m_summary[g / kBits / kBits] |= Bit(g / kBits % kBits);
-    }
-
-    // The first occupied group from g on, or kNone.
-    std::size_t NextFrom(std::size_t g) const {
-        std::size_t word = g / kBits;
-        if (word >= m_words.size()) {
-            return kNone;
-        }
-        const std::uint64_t here = m_words[word] & (~std::uint64_t{0} << (g % kBits));
-        if (here != 0) {
-            return word * kBits + static_cast<std::size_t>(std::countr_zero(here));
-        }
-        ++word;
-        for (std::size_t s = word / kBits; s < m_summary.size(); ++s) {
-            const std::uint64_t mask =
-                s == word / kBits ? ~std::uint64_t{0} << (word % kBits) : ~std::uint64_t{0};
-            const std::uint64_t words = m_summary[s] & mask;
-            if (words != 0) {
-                const std::size_t w = s * kBits + static_cast<std::size_t>(std::countr_zero(words));
-                return w * kBits + static_cast<std::size_t>(std::countr_zero(m_words[w]));
-            }
-        }
-        return kNone;
-    }
-
-private:
-    static constexpr std::size_t kBits = 64;
-    static std::uint64_t Bit(std::size_t n) { return std::uint64_t{1} << n; }
-
-    std::vector<std::uint64_t> m_words;
-    std::vector<std::uint64_t> m_summary; // bit w: m_words[w] is not 0
-};
-
 std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys) {
     const std::size_t n = records.size();
@@ -258,7 +215,7 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
     // A group's newest kept record stands at its front, its oldest at its back.
     std::vector<Index> newest(groups, kNone);
     std::vector<Index> oldest(groups, kNone);
-    Occupied occupied(groups);
+    OccupiedSet occupied(groups);
     std::size_t highest = kNone;
     std::vector<char> kept(n, 0);
     for (Index i = 0; i < n; ++i) {
@@ -268,7 +225,7 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
         Index tested = newest[g];
         if (tested == kNone && highest != kNone) {
             const std::size_t next = occupied.NextFrom(g + 1);
-            tested = next != kNone ? newest[next] : oldest[highest];
+            tested = next != OccupiedSet::kNone ? newest[next] : oldest[highest];
         }
         if (tested != kNone && SamePerson(records, keys, i, tested)) {
             continue;
@@ -277,7 +234,7 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
         newest[g] = i;
         if (oldest[g] == kNone) {
             oldest[g] = i;
-            occupied.Set(g);
+            occupied.Insert(g);
             highest = highest == kNone ? g : std::max(highest, g);
         }
     }
