@@ -95,8 +95,9 @@ std::string MakeDisplayLine(std::string_view name, int day, int month, int year,
     }
 
     const Wording& words = language == 'N' ? kNorwegian : kEnglish;
-    // Room for the longest tail (two numbers of up to 20 characters and the words) in one go.
-    constexpr std::size_t kTailRoom = 96;
+    // Room for the longest tail with numbers of up to four digits, so that a line is made in one
+    // allocation; larger numbers make it grow once.
+    constexpr std::size_t kTailRoom = 48;
     std::string line;
     line.reserve(std::max(name.size(), words.nameWidth) + kTailRoom);
     line.append(name);

@@ -168,15 +168,27 @@ bool RegisterModel::Remove(std::size_t i) {
 void RegisterModel::PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
                                std::vector<RecordKeys>& keys,
                                const std::vector<std::size_t>& order) {
+    if (!m_linesCurrent) {
+        // Formed in the records' own order, which reads memory front to back.
+        std::vector<char> placedHere(records.size(), 0);
+        for (const std::size_t i : order) {
+            placedHere[i] = 1;
+        }
+        lines.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (placedHere[i] != 0) {
+                lines[i] = LineOf(records[i], keys[i]);
+            }
+        }
+    }
     RegisterContent placed;
     placed.records.reserve(order.size());
     placed.lines.reserve(order.size());
     std::vector<RecordKeys> placedKeys;
     placedKeys.reserve(order.size());
     for (const std::size_t i : order) {
-        placed.lines.push_back(m_linesCurrent && i < lines.size() ? std::move(lines[i])
-                                                                  : LineOf(records[i], keys[i]));
         placed.records.push_back(std::move(records[i]));
+        placed.lines.push_back(std::move(lines[i]));
         placedKeys.push_back(keys[i]);
     }
     m_keys = std::move(placedKeys);
