@@ -1,3 +1,6 @@
+// The display order of records inserted one by one into empty lists, computed by sorting and
+// grouping on parsed keys.
+//
 // Why each shortcut gives what the insertion rules give, for lists that start empty and so stay
 // in the mode's order while they grow:
 // - Chronological: a new record goes before the first record whose key is not below its own
