@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -175,39 +176,85 @@ std::int64_t NumberKey(int mode, const RecordKeys& keys) {
     }
 }
 
+// CPU time of this thread in milliseconds: what the ratios below are made of, so that other
+// work on a shared machine disturbs them as little as possible.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The baseline sort of the model's records by the mode's key; gives its CPU time.
+double TimedStableSort(const RegisterModel& model, int mode) {
+    std::vector<std::pair<std::int64_t, std::string>> byNumber;
+    std::vector<std::pair<std::string, std::string>> byText;
+    for (std::size_t i = 0; i < model.Count(); ++i) {
+        const std::string& record = model.Record(i);
+        if (mode == kSortAlphabetical) {
+            std::string folded = record;
+            std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            });
+            byText.emplace_back(std::move(folded), record);
+        } else {
+            byNumber.emplace_back(NumberKey(mode, KeysOf(record)), record);
+        }
+    }
+    const double start = ThreadMilliseconds();
+    std::stable_sort(byText.begin(), byText.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(byNumber.begin(), byNumber.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    benchmark::DoNotOptimize(byText.data());
+    benchmark::DoNotOptimize(byNumber.data());
+    return ThreadMilliseconds() - start;
+}
+
+// The baseline alone, as plain benchmark times.
 void BM_StableSortByKey(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
-    const auto count = static_cast<std::size_t>(state.range(1));
     RegisterModel model(kToday, kEnglish);
-    model.Load(GeneratedRecords(count), RegisterModel::LoadMode::kReplace);
+    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(1))),
+               RegisterModel::LoadMode::kReplace);
     for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<std::pair<std::int64_t, std::string>> byNumber;
-        std::vector<std::pair<std::string, std::string>> byText;
-        for (std::size_t i = 0; i < model.Count(); ++i) {
-            const std::string& record = model.Record(i);
-            if (mode == kSortAlphabetical) {
-                std::string folded = record;
-                std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
-                    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-                });
-                byText.emplace_back(std::move(folded), record);
-            } else {
-                byNumber.emplace_back(NumberKey(mode, KeysOf(record)), record);
-            }
-        }
-        state.ResumeTiming();
-        std::stable_sort(byText.begin(), byText.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        std::stable_sort(byNumber.begin(), byNumber.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        benchmark::DoNotOptimize(byText.data());
-        benchmark::DoNotOptimize(byNumber.data());
+        state.SetIterationTime(TimedStableSort(model, mode) / 1e3);
     }
 }
 BENCHMARK(BM_StableSortByKey)
     ->ArgNames({"mode", "n"})
     ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The rebuild and its baseline timed by turns in the same iterations, each from the
+// chronological order a load leaves; the counters give both CPU times and their ratio.
+void BM_RebuildAgainstStableSort(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const int reverse = static_cast<int>(state.range(1));
+    RegisterModel model(kToday, kEnglish);
+    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(2))),
+               RegisterModel::LoadMode::kReplace);
+    double rebuild = 0;
+    double sort = 0;
+    for (auto _ : state) {
+        model.SetSortMode(kSortChronological);
+        model.SetReverse(0);
+        model.Rebuild();
+        sort += TimedStableSort(model, mode);
+        model.SetSortMode(mode);
+        model.SetReverse(reverse);
+        const double start = ThreadMilliseconds();
+        model.Rebuild();
+        rebuild += ThreadMilliseconds() - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["rebuild_ms"] = rebuild / iterations;
+    state.counters["sort_ms"] = sort / iterations;
+    state.counters["ratio"] = rebuild / sort;
+}
+BENCHMARK(BM_RebuildAgainstStableSort)
+    ->ArgNames({"mode", "reverse", "n"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1000, 10000, 100000}})
     ->Unit(benchmark::kMillisecond);
 
 // The register file's text as storage reads it: "1001:" + record + CR LF per person.
@@ -273,6 +320,40 @@ void BM_LoadRegister(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_LoadRegister)
+    ->ArgNames({"start_up", "n"})
+    ->ArgsProduct({{0, 1}, {100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// Splitting the text and the whole load timed by turns in the same iterations; the ratio is
+// the load's CPU time (split included) over the split's.
+void BM_LoadAgainstSplit(benchmark::State& state) {
+    const bool startUp = state.range(0) != 0;
+    const std::string text = RegisterText(static_cast<std::size_t>(state.range(1)));
+    RegisterModel model(kToday, kEnglish);
+    double split = 0;
+    double load = 0;
+    for (auto _ : state) {
+        double start = ThreadMilliseconds();
+        std::vector<std::string> records = SplitRecords(text);
+        split += ThreadMilliseconds() - start;
+        benchmark::DoNotOptimize(records.data());
+        records.clear();
+        // The register emptied untimed, as at start-up: freeing the last load is not this one's.
+        model.Load({}, RegisterModel::LoadMode::kReplace);
+
+        start = ThreadMilliseconds();
+        model.Load(SplitRecords(text), RegisterModel::LoadMode::kReplace);
+        if (startUp) {
+            model.Rebuild();
+        }
+        load += ThreadMilliseconds() - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load / iterations;
+    state.counters["split_ms"] = split / iterations;
+    state.counters["ratio"] = load / split;
+}
+BENCHMARK(BM_LoadAgainstSplit)
     ->ArgNames({"start_up", "n"})
     ->ArgsProduct({{0, 1}, {100000}})
     ->Unit(benchmark::kMillisecond);
