@@ -1,14 +1,25 @@
-// Costs of the register core: forming a display line, placing one record among N, and the
-// quadratic rebuild of N records in each order.
+// Costs of the register core: forming a display line, placing one record among N by the literal
+// rules, their quadratic rebuild, and the register model's computed rebuild and load, each beside
+// a baseline measured in the same run (a stable sort by a key parsed beforehand; splitting the
+// register file's text into strings).
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
+#include "core/record_keys.h"
 #include "core/register_lists.h"
+#include "core/register_model.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,11 +122,240 @@ BENCHMARK(BM_RebuildLists)
     ->ArgNames({"mode", "reverse", "n"})
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {100, 1000}})
     ->Unit(benchmark::kMillisecond);
-// At ten thousand records one rebuild takes seconds: one timed run per repetition.
-BENCHMARK(BM_RebuildLists)
+
+constexpr Date kNextDay{1999, 2, 14};
+
+// The model's rebuild into the mode from the chronological order a load leaves (as a sort
+// change after start-up). With fresh_lines the day has changed as well, so every display line
+// is formed anew; without, the lines of the records are kept.
+void BM_ModelRebuild(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const int reverse = static_cast<int>(state.range(1));
+    const bool freshLines = state.range(2) != 0;
+    const auto count = static_cast<std::size_t>(state.range(3));
+    RegisterModel model(kToday, kEnglish);
+    model.Load(GeneratedRecords(count), RegisterModel::LoadMode::kReplace);
+    bool nextDay = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.SetSortMode(kSortChronological);
+        model.SetReverse(0);
+        model.Rebuild();
+        model.SetSortMode(mode);
+        model.SetReverse(reverse);
+        if (freshLines) {
+            nextDay = !nextDay;
+            model.SetToday(nextDay ? kNextDay : kToday);
+        }
+        state.ResumeTiming();
+        model.Rebuild();
+        benchmark::DoNotOptimize(model.Count());
+    }
+}
+BENCHMARK(BM_ModelRebuild)
+    ->ArgNames({"mode", "reverse", "fresh_lines", "n"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {0}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelRebuild)
+    ->ArgNames({"mode", "reverse", "fresh_lines", "n"})
+    ->ArgsProduct({{3}, {0}, {1}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline of a rebuild: the same records, from the same chronological starting order,
+// sorted by std::stable_sort on the mode's key parsed beforehand: the text folded to lower case
+// (compared as plain bytes) for the alphabetical order, an integer for the others (month and
+// day; year, month and day; the chronological key of the next day).
+std::int64_t NumberKey(int mode, const RecordKeys& keys) {
+    switch (mode) {
+    case kSortDate:
+        return std::int64_t{keys.month} * 100 + keys.day;
+    case kSortAge:
+        return std::int64_t{keys.year} * 10000 + std::int64_t{keys.month} * 100 + keys.day;
+    default:
+        return ChronologicalKey(keys, kNextDay);
+    }
+}
+
+// CPU time of this thread in milliseconds: what the ratios below are made of, so that other
+// work on a shared machine disturbs them as little as possible.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The baseline sort of the model's records by the mode's key; gives its CPU time.
+double TimedStableSort(const RegisterModel& model, int mode) {
+    std::vector<std::pair<std::int64_t, std::string>> byNumber;
+    std::vector<std::pair<std::string, std::string>> byText;
+    for (std::size_t i = 0; i < model.Count(); ++i) {
+        const std::string& record = model.Record(i);
+        if (mode == kSortAlphabetical) {
+            std::string folded = record;
+            std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            });
+            byText.emplace_back(std::move(folded), record);
+        } else {
+            byNumber.emplace_back(NumberKey(mode, KeysOf(record)), record);
+        }
+    }
+    const double start = ThreadMilliseconds();
+    std::stable_sort(byText.begin(), byText.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(byNumber.begin(), byNumber.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    benchmark::DoNotOptimize(byText.data());
+    benchmark::DoNotOptimize(byNumber.data());
+    return ThreadMilliseconds() - start;
+}
+
+// The baseline alone, as plain benchmark times.
+void BM_StableSortByKey(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    RegisterModel model(kToday, kEnglish);
+    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(1))),
+               RegisterModel::LoadMode::kReplace);
+    for (auto _ : state) {
+        state.SetIterationTime(TimedStableSort(model, mode) / 1e3);
+    }
+}
+BENCHMARK(BM_StableSortByKey)
+    ->ArgNames({"mode", "n"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The rebuild and its baseline timed by turns in the same iterations, each from the
+// chronological order a load leaves; the counters give both CPU times and their ratio.
+void BM_RebuildAgainstStableSort(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const int reverse = static_cast<int>(state.range(1));
+    RegisterModel model(kToday, kEnglish);
+    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(2))),
+               RegisterModel::LoadMode::kReplace);
+    double rebuild = 0;
+    double sort = 0;
+    for (auto _ : state) {
+        model.SetSortMode(kSortChronological);
+        model.SetReverse(0);
+        model.Rebuild();
+        sort += TimedStableSort(model, mode);
+        model.SetSortMode(mode);
+        model.SetReverse(reverse);
+        const double start = ThreadMilliseconds();
+        model.Rebuild();
+        rebuild += ThreadMilliseconds() - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["rebuild_ms"] = rebuild / iterations;
+    state.counters["sort_ms"] = sort / iterations;
+    state.counters["ratio"] = rebuild / sort;
+}
+BENCHMARK(BM_RebuildAgainstStableSort)
     ->ArgNames({"mode", "reverse", "n"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {10000}})
-    ->Iterations(1)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// The register file's text as storage reads it: "1001:" + record + CR LF per person.
+std::string RegisterText(std::size_t count) {
+    std::string text;
+    for (const std::string& record : GeneratedRecords(count)) {
+        text.append("1001:").append(record).append("\r\n");
+    }
+    return text;
+}
+
+// The file's text cut into its records, prefix and line ends taken off: what reading the file
+// into strings gives, without the file system.
+std::vector<std::string> SplitRecords(std::string_view text) {
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        records.emplace_back(line.substr(std::min<std::size_t>(5, line.size())));
+        start = end + 1;
+    }
+    return records;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Baseline of a load: the text split into record strings.
+void BM_SplitRegisterText(benchmark::State& state) {
+    const std::string text = RegisterText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> records = SplitRecords(text);
+        benchmark::DoNotOptimize(records.data());
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_SplitRegisterText)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A load replacing the register: the text split into records, every record parsed, placed
+// chronologically and given its display line; with start_up, the rebuild that the relabelling
+// after the load runs as well.
+void BM_LoadRegister(benchmark::State& state) {
+    const bool startUp = state.range(0) != 0;
+    const std::string text = RegisterText(static_cast<std::size_t>(state.range(1)));
+    RegisterModel model(kToday, kEnglish);
+    for (auto _ : state) {
+        model.Load(SplitRecords(text), RegisterModel::LoadMode::kReplace);
+        if (startUp) {
+            model.Rebuild();
+        }
+        benchmark::DoNotOptimize(model.Count());
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_LoadRegister)
+    ->ArgNames({"start_up", "n"})
+    ->ArgsProduct({{0, 1}, {100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// Splitting the text and the whole load timed by turns in the same iterations; the ratio is
+// the load's CPU time (split included) over the split's.
+void BM_LoadAgainstSplit(benchmark::State& state) {
+    const bool startUp = state.range(0) != 0;
+    const std::string text = RegisterText(static_cast<std::size_t>(state.range(1)));
+    RegisterModel model(kToday, kEnglish);
+    double split = 0;
+    double load = 0;
+    for (auto _ : state) {
+        double start = ThreadMilliseconds();
+        std::vector<std::string> records = SplitRecords(text);
+        split += ThreadMilliseconds() - start;
+        benchmark::DoNotOptimize(records.data());
+        records.clear();
+        // The register emptied untimed, as at start-up: freeing the last load is not this one's.
+        model.Load({}, RegisterModel::LoadMode::kReplace);
+
+        start = ThreadMilliseconds();
+        model.Load(SplitRecords(text), RegisterModel::LoadMode::kReplace);
+        if (startUp) {
+            model.Rebuild();
+        }
+        load += ThreadMilliseconds() - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load / iterations;
+    state.counters["split_ms"] = split / iterations;
+    state.counters["ratio"] = load / split;
+}
+BENCHMARK(BM_LoadAgainstSplit)
+    ->ArgNames({"start_up", "n"})
+    ->ArgsProduct({{0, 1}, {100000}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

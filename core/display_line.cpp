@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "core/record.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace jubelio {
@@ -65,10 +66,16 @@ std::string_view UnitWord(std::int64_t count, std::string_view singular, std::st
 } // namespace
 
 std::string MakeDisplayLine(std::string_view record, Date today, char language) {
-    const PersonRecord person = ParseRecord(record);
-    const std::int64_t birthDay = NumberOf(person.day);
-    const std::int64_t birthMonth = NumberOf(person.month);
-    const std::int64_t birthYear = NumberOf(person.year);
+    const PersonRecordView person = ParseRecordView(record);
+    return MakeDisplayLine(person.name, NumberOf(person.day), NumberOf(person.month),
+                           NumberOf(person.year), today, language);
+}
+
+std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
+                            char language) {
+    const std::int64_t birthDay = day;
+    const std::int64_t birthMonth = month;
+    const std::int64_t birthYear = year;
 
     std::int64_t days = birthDay - today.day;
     std::int64_t months = birthMonth - today.month;
@@ -88,7 +95,12 @@ std::string MakeDisplayLine(std::string_view record, Date today, char language) 
     }
 
     const Wording& words = language == 'N' ? kNorwegian : kEnglish;
-    std::string line(person.name);
+    // Room for the longest tail with numbers of up to four digits, so that a line is made in one
+    // allocation; larger numbers make it grow once.
+    constexpr std::size_t kTailRoom = 48;
+    std::string line;
+    line.reserve(std::max(name.size(), words.nameWidth) + kTailRoom);
+    line.append(name);
     if (line.size() < words.nameWidth) {
         line.append(words.nameWidth - line.size(), ' ');
     }

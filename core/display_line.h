@@ -11,5 +11,8 @@ namespace jubelio {
 
 // The line is formed whole, however long the name.
 std::string MakeDisplayLine(std::string_view record, Date today, char language);
+// The same line from a record parsed already: its name and the numbers of its date texts.
+std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
+                            char language);
 
 } // namespace jubelio

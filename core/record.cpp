@@ -26,25 +26,26 @@ constexpr std::size_t kCommentEnd = 200;
 
 // The part of text from pos on while keep(character, characters taken so far) holds; pos is
 // left at the first character not taken. A pos at or beyond the end takes nothing.
-template <typename Keep> std::string TakeRun(std::string_view text, std::size_t& pos, Keep keep) {
+template <typename Keep>
+std::string_view TakeRun(std::string_view text, std::size_t& pos, Keep keep) {
     const std::size_t start = std::min(pos, text.size());
     pos = start;
     while (pos < text.size() && keep(text[pos], pos - start)) {
         ++pos;
     }
-    return std::string(text.substr(start, pos - start));
+    return text.substr(start, pos - start);
 }
 
 } // namespace
 
-PersonRecord ParseRecord(std::string_view record) {
-    PersonRecord parsed;
+PersonRecordView ParseRecordView(std::string_view record) {
+    PersonRecordView parsed;
     const std::size_t hash = record.find('#');
     if (hash == std::string_view::npos) {
-        parsed.name = std::string(record);
+        parsed.name = record;
         return parsed;
     }
-    parsed.name = std::string(record.substr(0, hash));
+    parsed.name = record.substr(0, hash);
 
     const auto digit = [](char c, std::size_t) { return IsDigit(c); };
     const auto yearCharacter = [](char c, std::size_t taken) {
@@ -61,9 +62,15 @@ PersonRecord ParseRecord(std::string_view record) {
     parsed.year = TakeRun(record, pos, yearCharacter);
     pos += 1;
     if (pos < record.size()) {
-        parsed.memo = std::string(record.substr(pos));
+        parsed.memo = record.substr(pos);
     }
     return parsed;
+}
+
+PersonRecord ParseRecord(std::string_view record) {
+    const PersonRecordView parts = ParseRecordView(record);
+    return {std::string(parts.name), std::string(parts.day), std::string(parts.month),
+            std::string(parts.year), std::string(parts.memo)};
 }
 
 std::string ComposeRecord(std::string_view name, std::string_view day, std::string_view month,

@@ -22,6 +22,12 @@ struct PersonRecord {
 // whole.
 PersonRecord ParseRecord(std::string_view record);
 
+// The same parse without copies: the parts are views into the record, valid while it lives.
+struct PersonRecordView {
+    std::string_view name, day, month, year, memo;
+};
+PersonRecordView ParseRecordView(std::string_view record);
+
 std::string ComposeRecord(std::string_view name, std::string_view day, std::string_view month,
                           std::string_view year, std::string_view memo);
 

@@ -57,6 +57,22 @@ void RegisterLists::Clear() {
     }
 }
 
+RegisterContent RegisterLists::Take() {
+    RegisterContent content{std::move(m_records), std::move(m_lines)};
+    m_records.clear();
+    m_lines.clear();
+    return content;
+}
+
+void RegisterLists::Replace(RegisterContent content) {
+    m_records = std::move(content.records);
+    m_lines = std::move(content.lines);
+    m_lines.resize(m_records.size());
+    if (m_observer != nullptr) {
+        m_observer->Reset(m_records.size());
+    }
+}
+
 void RegisterLists::SetObserver(RegisterListsObserver* observer) {
     m_observer = observer;
 }

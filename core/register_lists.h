@@ -15,6 +15,20 @@ public:
     virtual void Inserted(std::size_t i) = 0;
     virtual void Deleted(std::size_t i) = 0;
     virtual void Cleared() = 0;
+    // The whole content was put anew at once and now holds `count` entries. An observer that
+    // does not take it in one step hears it as a clearing and one insertion per entry.
+    virtual void Reset(std::size_t count) {
+        Cleared();
+        for (std::size_t i = 0; i < count; ++i) {
+            Inserted(i);
+        }
+    }
+};
+
+// Both lists at once, for putting a whole new order in place without one notice per entry.
+struct RegisterContent {
+    std::vector<std::string> records;
+    std::vector<std::string> lines;
 };
 
 class RegisterLists {
@@ -30,6 +44,13 @@ public:
     // A position outside the lists changes nothing and tells the observer nothing.
     void Delete(std::size_t i);
     void Clear();
+
+    // Hands out the whole content and leaves the lists empty without telling the observer: for a
+    // caller that reorders the content and puts it back with Replace straight away.
+    RegisterContent Take();
+    // Puts `content` in place of everything and tells the observer one Reset. Lines missing
+    // beside records are taken as empty, so that both lists keep one size.
+    void Replace(RegisterContent content);
 
     // At most one observer; nullptr detaches it.
     void SetObserver(RegisterListsObserver* observer);

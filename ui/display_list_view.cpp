@@ -70,6 +70,10 @@ void DisplayListView::Cleared() {
     Tell([](platform::ListBox& box) { box.SourceReset(); });
 }
 
+void DisplayListView::Reset(std::size_t) {
+    Tell([](platform::ListBox& box) { box.SourceReset(); });
+}
+
 std::size_t DisplayListView::Column::Count() const {
     return m_view.m_lists != nullptr ? m_view.m_lists->Count() : 0;
 }

@@ -37,6 +37,7 @@ public:
     void Inserted(std::size_t i) override;
     void Deleted(std::size_t i) override;
     void Cleared() override;
+    void Reset(std::size_t count) override;
 
 private:
     class Column : public platform::ListSource {

@@ -76,5 +76,35 @@ TEST(RegisterListsTest, ADetachedObserverHearsNothing) {
     EXPECT_EQ(observer.events, (std::vector<std::string>{"+0"}));
 }
 
+TEST(RegisterListsTest, ReplacingEverythingIsOneResetOrClearAndInsertsWhereNotTakenInOneStep) {
+    class ResettingObserver : public RecordingObserver {
+    public:
+        void Reset(std::size_t count) override {
+            events.push_back("reset" + std::to_string(count));
+        }
+    };
+    RegisterLists lists;
+    RecordingObserver plain;
+    ResettingObserver resetting;
+    lists.Insert(0, "a", "A");
+    lists.Insert(1, "b", "B");
+
+    RegisterContent taken = lists.Take();
+    EXPECT_EQ(lists.Count(), 0u);
+    EXPECT_EQ(taken.records, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(taken.lines, (std::vector<std::string>{"A", "B"}));
+
+    lists.SetObserver(&plain);
+    lists.Replace({{"b", "a", "c"}, {"B", "A"}});
+    // A line missing beside a record is empty, so the two lists never part.
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"b|B", "a|A", "c|"}));
+    EXPECT_EQ(plain.events, (std::vector<std::string>{"clear", "+0", "+1", "+2"}));
+
+    lists.SetObserver(&resetting);
+    lists.Replace({{"z"}, {"Z"}});
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"z|Z"}));
+    EXPECT_EQ(resetting.events, (std::vector<std::string>{"reset1"}));
+}
+
 } // namespace
 } // namespace jubelio

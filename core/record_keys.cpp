@@ -1,0 +1,93 @@
+// The parsed keys of a record and the comparisons the display orders make with them.
+#include "core/record_keys.h"
+
+#include "core/record.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+
+namespace jubelio {
+
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<unsigned char>(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
+    // splitmix64's finaliser over the running value: cheap and spreads every input bit.
+    h ^= value + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBULL;
+    h ^= h >> 31;
+    return h;
+}
+
+std::uint64_t Unsigned(int number) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
+}
+
+} // namespace
+
+RecordKeys KeysOf(std::string_view record) {
+    const PersonRecordView parts = ParseRecordView(record);
+    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year), parts.name.size(),
+            std::hash<std::string_view>{}(parts.name)};
+}
+
+std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {
+    const std::int64_t days = std::int64_t{keys.day} - today.day;
+    std::int64_t months = std::int64_t{keys.month} - today.month;
+    if (months < 0 || (months == 0 && days < 0)) {
+        months += 12;
+    }
+    return 100 * months + days;
+}
+
+int CompareFolded(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < common) {
+        // Bytes that are equal are equal folded too: skip them eight at a time.
+        while (i + sizeof(std::uint64_t) <= common &&
+               std::memcmp(a.data() + i, b.data() + i, sizeof(std::uint64_t)) == 0) {
+            i += sizeof(std::uint64_t);
+        }
+        for (const std::size_t stop = std::min(common, i + sizeof(std::uint64_t)); i < stop; ++i) {
+            const unsigned x = kFold[static_cast<unsigned char>(a[i])];
+            const unsigned y = kFold[static_cast<unsigned char>(b[i])];
+            if (x != y) {
+                return x < y ? -1 : 1;
+            }
+        }
+    }
+    if (a.size() == b.size()) {
+        return 0;
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view b,
+                  const RecordKeys& bKeys) {
+    return aKeys.day == bKeys.day && aKeys.month == bKeys.month && aKeys.year == bKeys.year &&
+           aKeys.nameHash == bKeys.nameHash &&
+           a.substr(0, aKeys.nameLength) == b.substr(0, bKeys.nameLength);
+}
+
+std::uint64_t PersonHash(const RecordKeys& keys) {
+    std::uint64_t h = Mix(keys.nameHash, Unsigned(keys.day));
+    h = Mix(h, Unsigned(keys.month));
+    return Mix(h, Unsigned(keys.year));
+}
+
+} // namespace jubelio

@@ -1,0 +1,111 @@
+// The register while the program runs, free of windows and files: the record store and the
+// display list (RegisterLists), the parsed keys of every record, the sort mode, the reverse flag,
+// the language code and today. Every change of the lists goes through here, and each operation
+// says what it did.
+//
+// Wiring a window to it:
+// - Show Lists() and attach the view with SetObserver. A load or a rebuild reaches the observer
+//   as one Reset; Insert, Replace and Remove as single Inserted / Deleted notices.
+// - Start-up: Load(records from the register file, kReplace), then Rebuild() once the language
+//   is known (relabelling). Undo all and a restore that replaces: Load(..., kReplace); a restore
+//   that appends and the text import: Load(..., kAppend).
+// - Sort mode, reverse flag, language and day: SetSortMode / SetReverse / SetLanguage / SetToday,
+//   then Rebuild(). The setters only change the state; the lists keep their order until the
+//   rebuild, and records inserted meanwhile are placed by the new state's rule.
+// - New: Insert(record). Edit: Replace(position, record); when it is refused the original stays
+//   where it was and nothing has changed. Delete: Remove(position).
+// A rebuild, and a load into an empty register, compute the final order at once in O(n log n)
+// (core/fast_order.h); single insertions and appending loads walk the lists as the rules do,
+// which is linear per record.
+#pragma once
+
+#include "core/calendar.h"
+#include "core/display_order.h"
+#include "core/record_keys.h"
+#include "core/register_lists.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace jubelio {
+
+class RegisterModel {
+public:
+    // What an insertion did: placed at `position`, or refused as the same person as a record
+    // that is already there (then `position` means nothing).
+    struct Placement {
+        bool placed = false;
+        std::size_t position = 0;
+    };
+
+    enum class LoadMode { kReplace, kAppend };
+
+    struct LoadOutcome {
+        std::size_t placed = 0;
+        std::size_t refused = 0; // the same person met where the record would have gone
+    };
+
+    // Chronological and forwards, as the main window starts.
+    RegisterModel(Date today, char language);
+
+    const RegisterLists& Lists() const { return m_lists; }
+    std::size_t Count() const { return m_lists.Count(); }
+    const std::string& Record(std::size_t i) const { return m_lists.Record(i); }
+    const std::string& Line(std::size_t i) const { return m_lists.Line(i); }
+
+    // At most one observer; nullptr detaches it.
+    void SetObserver(RegisterListsObserver* observer);
+
+    int SortMode() const { return m_sortMode; }
+    int Reverse() const { return m_reverse; }
+    Date Today() const { return m_today; }
+    char Language() const { return m_language; }
+    void SetSortMode(int sortMode);
+    void SetReverse(int reverse);
+    void SetToday(Date today);
+    void SetLanguage(char language);
+
+    // Places every record anew by the sort mode and reverse flag, with lines for today in the
+    // language; drops the records its rule finds to be a person already placed.
+    void Rebuild();
+
+    // The record with its display line, by the rule of the sort mode.
+    Placement Insert(std::string record);
+    // Takes out the record at i and inserts `record` by the rule of the sort mode. Refused, the
+    // lists stay exactly as they were; a position outside the lists only inserts.
+    Placement Replace(std::size_t i, std::string record);
+    // False for a position outside the lists.
+    bool Remove(std::size_t i);
+
+    // Records as a register file or an import gives them, each placed by the chronological rule
+    // and the reverse flag whatever the sort mode, as the file reader does. kReplace empties the
+    // register first.
+    LoadOutcome Load(std::vector<std::string> records, LoadMode mode);
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // Where the rule of `sortMode` puts the record among the lists without the entry at `skip`
+    // (kNone: all of them), positions counted without it; kNone when it meets the same person.
+    std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, int sortMode,
+                         std::size_t skip) const;
+    std::string LineOf(std::string_view record, const RecordKeys& keys) const;
+    Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
+    // Puts the records at `order` of `records` in place of everything, with lines formed anew
+    // unless `lines` holds current ones.
+    void PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
+                    std::vector<RecordKeys>& keys, const std::vector<std::size_t>& order);
+
+    RegisterLists m_lists;
+    std::vector<RecordKeys> m_keys; // m_keys[i] belongs to m_lists.Record(i)
+    RegisterListsObserver* m_observer = nullptr;
+    int m_sortMode = kSortChronological;
+    int m_reverse = 0;
+    Date m_today;
+    char m_language;
+    // Every line was formed for m_today and m_language, so a rebuild may keep them.
+    bool m_linesCurrent = true;
+};
+
+} // namespace jubelio
