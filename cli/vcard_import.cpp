@@ -1,0 +1,102 @@
+// A new person's record is composed as the New command composes it, with an empty memo list.
+#include "cli/vcard_import.h"
+
+#include "cli/code_page.h"
+#include "core/display_line.h"
+#include "core/display_order.h"
+#include "core/record.h"
+
+namespace jubelio::cli {
+
+namespace {
+
+std::string_view ReasonText(RefusalReason reason, char language) {
+    const bool norwegian = language == 'N';
+    switch (reason) {
+    case RefusalReason::NoName:
+        return norwegian ? "uten navn" : "no name";
+    case RefusalReason::NoBirthday:
+        return norwegian ? "uten fødselsdag" : "no birthday";
+    case RefusalReason::NoBirthYear:
+        return norwegian ? "fødselsdag uten år" : "birthday without a year";
+    case RefusalReason::BadBirthday:
+        return norwegian ? "fødselsdagen kan ikke leses" : "birthday not understood";
+    case RefusalReason::NameNotHeld:
+        break;
+    }
+    return norwegian ? "navnet har tegn registeret ikke kan lagre"
+                     : "the name has characters the register cannot hold";
+}
+
+std::optional<RefusalReason> Check(const VCardContact& contact, std::string& name,
+                                   BirthDate& birth) {
+    if (contact.name.empty()) {
+        return RefusalReason::NoName;
+    }
+    const auto converted = Cp1252FromUtf8(contact.name);
+    // '#' separates the parts of a record, so no name may hold one.
+    if (!contact.nameDecoded || !converted || converted->find('#') != std::string::npos) {
+        return RefusalReason::NameNotHeld;
+    }
+    if (contact.birthday.empty()) {
+        return RefusalReason::NoBirthday;
+    }
+    const auto parsed = ParseBirthDate(contact.birthday);
+    if (!parsed) {
+        return RefusalReason::BadBirthday;
+    }
+    if (!parsed->hasYear) {
+        return RefusalReason::NoBirthYear;
+    }
+    name = *converted;
+    if (name.size() > kMaxNameLength) {
+        name.resize(kMaxNameLength);
+    }
+    birth = *parsed;
+    return std::nullopt;
+}
+
+} // namespace
+
+ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
+                            Date today, char language) {
+    ImportResult result;
+    for (const VCardContact& contact : contacts) {
+        std::string name;
+        BirthDate birth;
+        if (const auto reason = Check(contact, name, birth)) {
+            result.refused.push_back({contact.name, *reason});
+            continue;
+        }
+        std::string record =
+            ComposeRecord(name, std::to_string(birth.day), std::to_string(birth.month),
+                          std::to_string(birth.year), "");
+        std::string line = MakeDisplayLine(record, today, language);
+        const std::size_t before = lists.Count();
+        InsertChronological(lists, std::move(record), std::move(line), 0, today);
+        if (lists.Count() > before) {
+            ++result.added;
+        } else {
+            ++result.alreadyThere;
+        }
+    }
+    return result;
+}
+
+std::string ImportReport(const ImportResult& result, char language) {
+    const bool norwegian = language == 'N';
+    std::string report;
+    report += (norwegian ? "Lagt til: " : "Added: ") + std::to_string(result.added) + "\n";
+    report += (norwegian ? "Fantes fra før: " : "Already there: ") +
+              std::to_string(result.alreadyThere) + "\n";
+    if (!result.refused.empty()) {
+        report += norwegian ? "Ikke lagt til:\n" : "Not added:\n";
+        for (const Refusal& refusal : result.refused) {
+            report += "  " + (refusal.name.empty() ? std::string("-") : refusal.name) + ": " +
+                      std::string(ReasonText(refusal.reason, language)) + "\n";
+        }
+    }
+    return report;
+}
+
+} // namespace jubelio::cli
