@@ -14,5 +14,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = jubelio::cli::RunCommandLine(argc, argv)) {
         return *status;
     }
-    return theApp.Run(argc, argv);
+    // Every argument has been taken by the command line, so none reaches Qt, where a folder
+    // named like one of Qt's own options (-reverse) would change the window.
+    int windowArgc = 1;
+    return theApp.Run(windowArgc, argv);
 }
