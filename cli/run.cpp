@@ -176,8 +176,15 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     if (command.directory && !EnterDirectory(*command.directory)) {
         return kFailed;
     }
-    if (command.userDirectory && !EnterDirectory(RescueDirectory())) {
-        return kFailed;
+    if (command.userDirectory) {
+        // The per-user data folder is the one the rescue files go to.
+        const std::string userDirectory = RescueDirectory();
+        if (userDirectory.empty()) {
+            return Fail("no home folder for the per-user data folder");
+        }
+        if (!EnterDirectory(userDirectory)) {
+            return kFailed;
+        }
     }
     switch (command.mode) {
     case Mode::Upcoming:

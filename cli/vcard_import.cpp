@@ -2,29 +2,33 @@
 #include "cli/vcard_import.h"
 
 #include "cli/code_page.h"
+#include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
 
 namespace jubelio::cli {
 
+using namespace literals;
+
 namespace {
 
+// Program texts are Windows-1252, like every other text of the program.
 std::string_view ReasonText(RefusalReason reason, char language) {
     const bool norwegian = language == 'N';
     switch (reason) {
     case RefusalReason::NoName:
-        return norwegian ? "uten navn" : "no name";
+        return norwegian ? "uten navn"_cp : "no name";
     case RefusalReason::NoBirthday:
-        return norwegian ? "uten fødselsdag" : "no birthday";
+        return norwegian ? "uten fødselsdag"_cp : "no birthday";
     case RefusalReason::NoBirthYear:
-        return norwegian ? "fødselsdag uten år" : "birthday without a year";
+        return norwegian ? "fødselsdag uten år"_cp : "birthday without a year";
     case RefusalReason::BadBirthday:
-        return norwegian ? "fødselsdagen kan ikke leses" : "birthday not understood";
+        return norwegian ? "fødselsdagen kan ikke leses"_cp : "birthday not understood";
     case RefusalReason::NameNotHeld:
         break;
     }
-    return norwegian ? "navnet har tegn registeret ikke kan lagre"
+    return norwegian ? "navnet har tegn registeret ikke kan lagre"_cp
                      : "the name has characters the register cannot hold";
 }
 
@@ -86,14 +90,15 @@ ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact
 std::string ImportReport(const ImportResult& result, char language) {
     const bool norwegian = language == 'N';
     std::string report;
-    report += (norwegian ? "Lagt til: " : "Added: ") + std::to_string(result.added) + "\n";
-    report += (norwegian ? "Fantes fra før: " : "Already there: ") +
+    auto text = [](std::string_view cp1252) { return Utf8FromCp1252(cp1252); };
+    report += text(norwegian ? "Lagt til: " : "Added: ") + std::to_string(result.added) + "\n";
+    report += text(norwegian ? "Fantes fra før: "_cp : "Already there: ") +
               std::to_string(result.alreadyThere) + "\n";
     if (!result.refused.empty()) {
         report += norwegian ? "Ikke lagt til:\n" : "Not added:\n";
         for (const Refusal& refusal : result.refused) {
             report += "  " + (refusal.name.empty() ? std::string("-") : refusal.name) + ": " +
-                      std::string(ReasonText(refusal.reason, language)) + "\n";
+                      text(ReasonText(refusal.reason, language)) + "\n";
         }
     }
     return report;
