@@ -1,0 +1,132 @@
+// Options take their argument as the next word or after '='; DAYS is optional, so the word after
+// --upcoming or --notify is taken only when it does not start with '-'.
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace jubelio::cli {
+
+namespace {
+
+std::optional<int> ParseDays(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < 0 ||
+        value > kMaxDays) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+ParsedCommandLine Error(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine command;
+    bool modeGiven = false;
+    auto setMode = [&](Mode mode) -> bool {
+        if (modeGiven) {
+            return false;
+        }
+        modeGiven = true;
+        command.mode = mode;
+        return true;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view word = args[i];
+        std::optional<std::string> attached;
+        if (word.starts_with("--")) {
+            if (const auto equals = word.find('='); equals != std::string_view::npos) {
+                attached = std::string(word.substr(equals + 1));
+                word = word.substr(0, equals);
+            }
+        }
+        // The required argument of an option: attached, or the next word whatever it is.
+        auto required = [&]() -> std::optional<std::string> {
+            if (attached) {
+                return attached;
+            }
+            if (i + 1 < args.size()) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        // The optional DAYS: attached, or the next word when it is not an option.
+        auto optionalDays = [&]() -> std::optional<std::string> {
+            if (attached) {
+                return attached;
+            }
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        const bool takesArgument = word == "--directory" || word == "--upcoming" ||
+                                   word == "--notify" || word == "--export-ics" ||
+                                   word == "--import-vcard";
+        if (attached && !takesArgument) {
+            return Error("option '" + std::string(word) + "' takes no argument");
+        }
+
+        if (word == "--help" || word == "-h") {
+            if (!setMode(Mode::Help)) {
+                return Error("only one of the modes may be given");
+            }
+        } else if (word == "--version") {
+            if (!setMode(Mode::Version)) {
+                return Error("only one of the modes may be given");
+            }
+        } else if (word == "--directory") {
+            const auto dir = required();
+            if (!dir || dir->empty()) {
+                return Error("option '--directory' needs a folder");
+            }
+            if (command.directory || command.userDirectory) {
+                return Error("only one of '--directory' and '--user-directory' may be given");
+            }
+            command.directory = *dir;
+        } else if (word == "--user-directory") {
+            if (command.directory || command.userDirectory) {
+                return Error("only one of '--directory' and '--user-directory' may be given");
+            }
+            command.userDirectory = true;
+        } else if (word == "--upcoming" || word == "--notify") {
+            if (!setMode(word == "--upcoming" ? Mode::Upcoming : Mode::Notify)) {
+                return Error("only one of the modes may be given");
+            }
+            if (const auto days = optionalDays()) {
+                const auto value = ParseDays(*days);
+                if (!value) {
+                    return Error("DAYS must be a whole number from 0 to 366, not '" + *days + "'");
+                }
+                command.days = *value;
+            }
+        } else if (word == "--export-ics" || word == "--import-vcard") {
+            if (!setMode(word == "--export-ics" ? Mode::ExportIcs : Mode::ImportVcard)) {
+                return Error("only one of the modes may be given");
+            }
+            const auto file = required();
+            if (!file || file->empty()) {
+                return Error("option '" + std::string(word) + "' needs a file");
+            }
+            command.file = *file;
+        } else if (word == "--with-memo") {
+            command.withMemo = true;
+        } else if (word.starts_with("-")) {
+            return Error("unknown option '" + std::string(word) + "'");
+        } else {
+            return Error("unexpected argument '" + std::string(word) + "'");
+        }
+    }
+    if (command.withMemo && command.mode != Mode::ExportIcs) {
+        return Error("'--with-memo' goes with '--export-ics' only");
+    }
+    return {command, {}};
+}
+
+} // namespace jubelio::cli

@@ -1,0 +1,35 @@
+// The program's command line: which mode to run, in which folder, with which arguments. Parsing
+// needs no Qt and no display, so that --help and errors answer before any window could start.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jubelio::cli {
+
+enum class Mode { Window, Help, Version, Upcoming, Notify, ExportIcs, ImportVcard };
+
+inline constexpr int kDefaultDays = 14;
+inline constexpr int kMaxDays = 366;
+
+struct CommandLine {
+    Mode mode = Mode::Window;
+    // The folder to work in (created when missing); none means the working directory.
+    std::optional<std::string> directory;
+    bool userDirectory = false;
+    int days = kDefaultDays;
+    std::string file;
+    bool withMemo = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> command;
+    // One short line when `command` is empty.
+    std::string error;
+};
+
+// The arguments after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+} // namespace jubelio::cli

@@ -1,0 +1,10 @@
+// The text of --help: usage, every option, where files live, examples.
+#pragma once
+
+#include <string_view>
+
+namespace jubelio::cli {
+
+extern const std::string_view kHelpText;
+
+} // namespace jubelio::cli

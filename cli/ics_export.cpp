@@ -1,0 +1,149 @@
+// Every birthday recurs with FREQ=YEARLY; one on 29 February uses BYYEARDAY=60, which is
+// 29 February in leap years and 1 March in others, as the countdown counts. Calendars run on
+// the Gregorian calendar, so an event cannot start before 1583: earlier birth years start in
+// 1583 instead, which gives the same occurrences from then on.
+#include "cli/ics_export.h"
+
+#include "cli/birthdays_ahead.h"
+#include "cli/code_page.h"
+#include "core/calendar.h"
+#include "core/record.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <cstdio>
+#include <ctime>
+
+namespace jubelio::cli {
+
+namespace {
+
+constexpr int kFirstGregorianYear = 1583;
+constexpr int kLastFourDigitYear = 9999;
+constexpr std::string_view kAppId = "no.jubelio.Jubelio";
+
+std::string DateValue(Date date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// The same person (the same name and date numbers) gets the same UID in every export.
+std::string UidOf(std::string_view name, int day, int month, int year) {
+    const std::string key = std::string(name) + "#" + std::to_string(day) + " " +
+                            std::to_string(month) + " " + std::to_string(year);
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArray(key.data(), static_cast<qsizetype>(key.size())), QCryptographicHash::Sha256);
+    return hash.toHex().left(32).toStdString() + "@" + std::string(kAppId);
+}
+
+void AddLine(std::string& out, std::string_view line) {
+    out += FoldLine(line);
+    out += "\r\n";
+}
+
+} // namespace
+
+std::string EscapeText(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' || c == ';' || c == ',') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            out += "\\n";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string FoldLine(std::string_view line) {
+    std::string out;
+    std::size_t lineOctets = 0;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) {
+            length = 4;
+        } else if (lead >= 0xE0) {
+            length = 3;
+        } else if (lead >= 0xC0) {
+            length = 2;
+        }
+        length = std::min(length, line.size() - i);
+        if (lineOctets + length > 75) {
+            out += "\r\n ";
+            lineOctets = 1;
+        }
+        out.append(line.substr(i, length));
+        lineOctets += length;
+        i += length;
+    }
+    return out;
+}
+
+std::string UtcStampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp) {
+    CalendarExport result;
+    std::string& out = result.text;
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:-//Jubelio//" + std::string(kAppId) + "//EN");
+    AddLine(out, "CALSCALE:GREGORIAN");
+    for (std::size_t i = 0; i < lists.Count(); ++i) {
+        const std::string& record = lists.Record(i);
+        const PersonRecord person = ParseRecord(record);
+        const auto birthday = BirthdayOf(record);
+        if (!birthday) {
+            result.skipped.push_back(person.name);
+            continue;
+        }
+        const int year = NumberOf(person.year);
+        const int startYear =
+            year >= kFirstGregorianYear && year <= kLastFourDigitYear ? year : kFirstGregorianYear;
+        const bool leapDay = birthday->month == 2 && birthday->day == 29;
+        // A leap-day start outside a leap year is its day 60, 1 March.
+        const Date start = NextBirthday(*birthday, {startYear, 1, 1});
+
+        AddLine(out, "BEGIN:VEVENT");
+        AddLine(out, "UID:" + UidOf(person.name, birthday->day, birthday->month, year));
+        AddLine(out, "DTSTAMP:" + std::string(stamp));
+        AddLine(out, "DTSTART;VALUE=DATE:" + DateValue(start));
+        AddLine(out, "DURATION:P1D");
+        AddLine(out, leapDay ? "RRULE:FREQ=YEARLY;BYYEARDAY=60"
+                             : "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(birthday->month) +
+                                   ";BYMONTHDAY=" + std::to_string(birthday->day));
+        AddLine(out, "SUMMARY:" + EscapeText(Utf8FromCp1252(person.name)));
+        if (withMemo) {
+            std::string memo;
+            for (const std::string& entry : SplitMemoText(person.memo)) {
+                memo += (memo.empty() ? "" : "\n") + entry;
+            }
+            if (!memo.empty()) {
+                AddLine(out, "DESCRIPTION:" + EscapeText(Utf8FromCp1252(memo)));
+            }
+        }
+        AddLine(out, "TRANSP:TRANSPARENT");
+        AddLine(out, "END:VEVENT");
+    }
+    AddLine(out, "END:VCALENDAR");
+    return result;
+}
+
+} // namespace jubelio::cli

@@ -1,0 +1,32 @@
+// The register as an iCalendar file: one yearly all-day event per person, on the days the
+// window's countdown reaches, with a UID that stays the same across exports.
+#pragma once
+
+#include "core/register_lists.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubelio::cli {
+
+struct CalendarExport {
+    std::string text;
+    // Names (Windows-1252) of records without a real birthday, which get no event.
+    std::vector<std::string> skipped;
+};
+
+// `stamp` is the DTSTAMP value, a UTC date-time such as 20261214T102000Z.
+CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp);
+
+// A TEXT value with backslash, semicolon, comma and line breaks escaped.
+std::string EscapeText(std::string_view text);
+
+// One content line cut into lines of at most 75 octets (CRLF, then a blank before each
+// continuation), never inside a UTF-8 character.
+std::string FoldLine(std::string_view line);
+
+// DTSTAMP for now.
+std::string UtcStampNow();
+
+} // namespace jubelio::cli

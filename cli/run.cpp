@@ -1,0 +1,203 @@
+// Output of the modes is UTF-8; errors are one line on standard error.
+#include "cli/run.h"
+
+#include "cli/birthdays_ahead.h"
+#include "cli/code_page.h"
+#include "cli/command_line.h"
+#include "cli/help_text.h"
+#include "cli/ics_export.h"
+#include "cli/notification.h"
+#include "cli/register_today.h"
+#include "cli/vcard_import.h"
+#include "core/cp1252.h"
+#include "storage/file_io.h"
+#include "storage/register_file.h"
+#include "storage/settings_profile.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace jubelio::cli {
+
+using namespace literals;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& text) {
+    std::cerr << "jubelio: " << text << "\n";
+    return kFailed;
+}
+
+std::string SystemText(int error) {
+    return std::strerror(error);
+}
+
+bool EnterDirectory(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        Fail("cannot create '" + directory + "': " + error.message());
+        return false;
+    }
+    if (chdir(directory.c_str()) != 0) {
+        Fail("cannot change to '" + directory + "': " + SystemText(errno));
+        return false;
+    }
+    return true;
+}
+
+// The one place the modes write the register, so that any rule for saving it applies to all.
+int SaveRegister(const RegisterLists& lists) {
+    return SaveFileSafely(std::string(kRegisterFileName), ComposeRegisterText(lists, false));
+}
+
+struct Register {
+    RegisterToday read;
+    Date today;
+    char language;
+};
+
+std::optional<Register> ReadRegister() {
+    Register result{{}, LocalToday(), ReadStoredLanguage()};
+    result.read =
+        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
+    if (result.read.error != 0) {
+        Fail("cannot read " + std::string(kRegisterFileName) + ": " +
+             SystemText(result.read.error));
+        return std::nullopt;
+    }
+    return result;
+}
+
+int RunUpcoming(int days) {
+    const auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
+    }
+    for (const std::string& line : UpcomingLines(reg->read.lists, reg->today, days)) {
+        std::cout << Utf8FromCp1252(line) << "\n";
+    }
+    std::cout.flush();
+    return std::cout ? 0 : kFailed;
+}
+
+int RunNotify(int days, int argc, char** argv) {
+    const auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
+    }
+    const auto lines = UpcomingLines(reg->read.lists, reg->today, days);
+    if (lines.empty()) {
+        return 0;
+    }
+    std::string body;
+    for (const std::string& line : lines) {
+        body += (body.empty() ? "" : "\n") + Utf8FromCp1252(line);
+    }
+    const std::string_view title = reg->language == 'N' ? "Fødselsdager"_cp : "Birthdays";
+    // The session bus wants an application object; a core one needs no display.
+    QCoreApplication app(argc, argv);
+    const std::string error = SendNotification(Utf8FromCp1252(title), body);
+    return error.empty() ? 0 : Fail(error);
+}
+
+int RunExport(const std::string& file, bool withMemo) {
+    const auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
+    }
+    const CalendarExport calendar = ComposeCalendar(reg->read.lists, withMemo, UtcStampNow());
+    if (const int error = SaveFileSafely(file, calendar.text); error != 0) {
+        return Fail("cannot write '" + file + "': " + SystemText(error));
+    }
+    for (const std::string& name : calendar.skipped) {
+        std::cerr << "jubelio: no real birthday, not exported: " << Utf8FromCp1252(name) << "\n";
+    }
+    return 0;
+}
+
+int RunImport(const std::string& file) {
+    std::string text;
+    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
+        return Fail("cannot read '" + file + "': " + SystemText(error));
+    }
+    const auto contacts = ReadVCards(text);
+    if (!contacts) {
+        return Fail("'" + file + "' is not a vCard file");
+    }
+    auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
+    }
+    const ImportResult result =
+        ImportContacts(reg->read.lists, *contacts, reg->today, reg->language);
+    if (result.added > 0) {
+        if (const int error = SaveRegister(reg->read.lists); error != 0) {
+            return Fail("cannot write " + std::string(kRegisterFileName) + ": " +
+                        SystemText(error));
+        }
+    }
+    std::cout << ImportReport(result, reg->language);
+    std::cout.flush();
+    return std::cout ? 0 : kFailed;
+}
+
+} // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.command) {
+        std::cerr << "jubelio: " << parsed.error << "\nTry 'jubelio --help'.\n";
+        return kUsageError;
+    }
+    const CommandLine& command = *parsed.command;
+    switch (command.mode) {
+    case Mode::Help:
+        std::cout << kHelpText;
+        return 0;
+    case Mode::Version:
+        std::cout << "jubelio " << JUBELIO_VERSION << "\n";
+        return 0;
+    default:
+        break;
+    }
+    if (command.directory && !EnterDirectory(*command.directory)) {
+        return kFailed;
+    }
+    if (command.userDirectory) {
+        // The per-user data folder is the one the rescue files go to.
+        const std::string userDirectory = RescueDirectory();
+        if (userDirectory.empty()) {
+            return Fail("no home folder for the per-user data folder");
+        }
+        if (!EnterDirectory(userDirectory)) {
+            return kFailed;
+        }
+    }
+    switch (command.mode) {
+    case Mode::Upcoming:
+        return RunUpcoming(command.days);
+    case Mode::Notify:
+        return RunNotify(command.days, argc, argv);
+    case Mode::ExportIcs:
+        return RunExport(command.file, command.withMemo);
+    case Mode::ImportVcard:
+        return RunImport(command.file);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace jubelio::cli

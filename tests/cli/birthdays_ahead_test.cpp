@@ -1,0 +1,96 @@
+// The days to the next birthday against the window's own lines: walking day by day, the birthday
+// is the day the line congratulates, or the day after its "in 1 day".
+#include "cli/birthdays_ahead.h"
+
+#include "core/display_line.h"
+#include "core/display_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace jubelio::cli {
+namespace {
+
+Date NextDay(Date d) {
+    if (d.day < MonthLength(d.year, d.month)) {
+        return {d.year, d.month, d.day + 1};
+    }
+    return d.month < 12 ? Date{d.year, d.month + 1, 1} : Date{d.year + 1, 1, 1};
+}
+
+// Days from each day of `year` until the line congratulates, or until the day after one whose
+// line says "in 1 day", counted backwards over that year and the next.
+std::vector<int> DaysByTheLines(const std::string& record, int year) {
+    std::vector<std::string> lines;
+    for (Date d{year, 1, 1}; d.year <= year + 1; d = NextDay(d)) {
+        lines.push_back(MakeDisplayLine(record, d, 'E'));
+    }
+    constexpr int kNever = 1000;
+    std::vector<int> days(lines.size(), kNever);
+    int next = kNever;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        next = std::min(next + 1, kNever);
+        if (lines[i].ends_with(" in  1 day ")) {
+            next = 1;
+        }
+        if (lines[i].ends_with("CONGRATULATIONS!")) {
+            next = 0;
+        }
+        days[i] = next;
+    }
+    return days;
+}
+
+TEST(BirthdaysAhead, DaysAwayFollowTheCountdownOnEveryDayOfTheYear) {
+    const std::vector<std::string> records = {
+        "Leap#29 2 1960#",        "Eve#31 12 1970#",   "New Year#1 1 -44#", "March#1 3 1999#",
+        "Julian leap#29 2 1500#", "Feb 28#28 2 1900#", "May#15 5 2001#"};
+    for (int year : {1500, 1999, 2000, 2027, 2028, 2100}) {
+        for (const std::string& record : records) {
+            const auto birthday = BirthdayOf(record);
+            ASSERT_TRUE(birthday) << record;
+            const std::vector<int> expected = DaysByTheLines(record, year);
+            std::size_t i = 0;
+            for (Date d{year, 1, 1}; d.year == year; d = NextDay(d), ++i) {
+                ASSERT_EQ(DaysBetween(d, NextBirthday(*birthday, d)), expected[i])
+                    << record << " on " << d.year << "-" << d.month << "-" << d.day;
+            }
+        }
+    }
+}
+
+TEST(BirthdaysAhead, LeapDayFallsOnFirstOfMarchInOtherYears) {
+    const Birthday leap{29, 2};
+    const Date on2027 = NextBirthday(leap, {2027, 2, 28});
+    EXPECT_EQ((std::array{on2027.year, on2027.month, on2027.day}), (std::array{2027, 3, 1}));
+    const Date after = NextBirthday(leap, {2027, 3, 1});
+    EXPECT_EQ((std::array{after.year, after.month, after.day}), (std::array{2028, 2, 29}));
+}
+
+TEST(BirthdaysAhead, OnlyRealDaysAreBirthdays) {
+    for (const char* record : {"No date", "A#0 3 1960#", "A#31 4 1960#", "A#30 2 1960#",
+                               "A#1 13 1960#", "A#1 0 1960#"}) {
+        EXPECT_FALSE(BirthdayOf(record)) << record;
+    }
+    EXPECT_TRUE(BirthdayOf("A#07 03 -#"));
+}
+
+TEST(BirthdaysAhead, UpcomingKeepsTheListOrderAndTheLimit) {
+    const Date today{2027, 12, 20};
+    RegisterLists lists;
+    for (const char* record :
+         {"In Jan#10 1 1990#", "Today#20 12 1980#", "Eve#31 12 1970#", "Bad#31 4 1970#"}) {
+        InsertChronological(lists, record, MakeDisplayLine(record, today, 'N'), 0, today);
+    }
+    const auto within = [&](int days) { return UpcomingLines(lists, today, days); };
+    EXPECT_EQ(within(0), (std::vector{MakeDisplayLine("Today#20 12 1980#", today, 'N')}));
+    EXPECT_EQ(within(11), (std::vector{MakeDisplayLine("Today#20 12 1980#", today, 'N'),
+                                       MakeDisplayLine("Eve#31 12 1970#", today, 'N')}));
+    EXPECT_EQ(within(20).size(), 2u);
+    EXPECT_EQ(within(21).size(), 3u);
+    EXPECT_EQ(within(366).size(), 3u);
+}
+
+} // namespace
+} // namespace jubelio::cli

@@ -1,0 +1,97 @@
+// Parsing the command line: every option, the optional DAYS, and the errors that end in exit 2.
+#include "cli/command_line.h"
+
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace jubelio::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, NoArgumentsOpensTheWindowInTheWorkingDirectory) {
+    const auto parsed = ParseCommandLine({});
+    ASSERT_TRUE(parsed.command);
+    EXPECT_EQ(parsed.command->mode, Mode::Window);
+    EXPECT_FALSE(parsed.command->directory);
+    EXPECT_FALSE(parsed.command->userDirectory);
+}
+
+TEST(CommandLine, ModesAndTheirArguments) {
+    struct Case {
+        const char* name;
+        Args args;
+        Mode mode;
+        int days;
+        std::string file;
+        bool withMemo;
+    };
+    const std::vector<Case> cases = {
+        {"help", {"--help"}, Mode::Help, kDefaultDays, "", false},
+        {"short_help", {"-h"}, Mode::Help, kDefaultDays, "", false},
+        {"version", {"--version"}, Mode::Version, kDefaultDays, "", false},
+        {"upcoming_default", {"--upcoming"}, Mode::Upcoming, 14, "", false},
+        {"upcoming_days", {"--upcoming", "30"}, Mode::Upcoming, 30, "", false},
+        {"upcoming_attached", {"--upcoming=0"}, Mode::Upcoming, 0, "", false},
+        {"upcoming_most", {"--upcoming", "366"}, Mode::Upcoming, 366, "", false},
+        {"notify_then_option", {"--notify", "--user-directory"}, Mode::Notify, 14, "", false},
+        {"notify_days", {"--notify", "3"}, Mode::Notify, 3, "", false},
+        {"export", {"--export-ics", "b.ics"}, Mode::ExportIcs, 14, "b.ics", false},
+        {"export_memo", {"--with-memo", "--export-ics=b.ics"}, Mode::ExportIcs, 14, "b.ics", true},
+        {"import", {"--import-vcard", "-odd.vcf"}, Mode::ImportVcard, 14, "-odd.vcf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = ParseCommandLine(c.args);
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(parsed.command->mode, c.mode);
+        EXPECT_EQ(parsed.command->days, c.days);
+        EXPECT_EQ(parsed.command->file, c.file);
+        EXPECT_EQ(parsed.command->withMemo, c.withMemo);
+    }
+}
+
+TEST(CommandLine, Directories) {
+    const auto given = ParseCommandLine({"--directory", "/tmp/x y", "--upcoming"});
+    ASSERT_TRUE(given.command);
+    EXPECT_EQ(given.command->directory, "/tmp/x y");
+    EXPECT_EQ(given.command->mode, Mode::Upcoming);
+
+    const auto user = ParseCommandLine({"--user-directory"});
+    ASSERT_TRUE(user.command);
+    EXPECT_TRUE(user.command->userDirectory);
+    EXPECT_EQ(user.command->mode, Mode::Window);
+}
+
+TEST(CommandLine, Errors) {
+    struct Case {
+        const char* name;
+        Args args;
+        std::string_view errorPart;
+    };
+    const std::vector<Case> cases = {
+        {"unknown", {"--frobnicate"}, "unknown option '--frobnicate'"},
+        {"stray_word", {"data.jub"}, "unexpected argument 'data.jub'"},
+        {"days_too_many", {"--upcoming", "367"}, "'367'"},
+        {"days_negative", {"--upcoming=-1"}, "'-1'"},
+        {"days_word", {"--notify", "soon"}, "'soon'"},
+        {"days_fraction", {"--upcoming", "1.5"}, "'1.5'"},
+        {"days_empty", {"--upcoming="}, "''"},
+        {"two_modes", {"--upcoming", "--notify"}, "only one of the modes"},
+        {"export_without_file", {"--export-ics"}, "needs a file"},
+        {"directory_without_folder", {"--directory"}, "needs a folder"},
+        {"two_directories", {"--directory", "a", "--user-directory"}, "only one of"},
+        {"memo_without_export", {"--with-memo", "--upcoming"}, "'--with-memo'"},
+        {"argument_to_flag", {"--version=2"}, "takes no argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = ParseCommandLine(c.args);
+        EXPECT_FALSE(parsed.command);
+        EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << parsed.error;
+    }
+}
+
+} // namespace
+} // namespace jubelio::cli

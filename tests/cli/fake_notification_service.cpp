@@ -1,0 +1,70 @@
+// A stand-in for the desktop's notification service, for tests on a private session bus: it
+// takes the service name, announces body markup, and appends each Notify call to the file named
+// on its command line (fields separated by 0x1E, calls ended by 0x1D). It quits after a minute.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLifetimeMs = 60000;
+
+class FakeNotifications : public QDBusVirtualObject {
+public:
+    explicit FakeNotifications(QString record) : m_record(std::move(record)) {}
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != "org.freedesktop.Notifications") {
+            return false;
+        }
+        if (message.member() == "GetCapabilities") {
+            connection.send(message.createReply(QStringList{"body", "body-markup"}));
+            return true;
+        }
+        if (message.member() == "Notify") {
+            QStringList fields;
+            for (const QVariant& argument : message.arguments()) {
+                fields << argument.toString();
+            }
+            QFile file(m_record);
+            if (file.open(QIODevice::Append)) {
+                file.write(fields.join(QChar(0x1E)).toUtf8() + "\x1D");
+            }
+            connection.send(message.createReply(QVariant::fromValue(7u)));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_record;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fake_notification_service RECORD-FILE\n");
+        return 2;
+    }
+    FakeNotifications service(QString::fromLocal8Bit(argv[1]));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerVirtualObject("/org/freedesktop/Notifications", &service) ||
+        !bus.registerService("org.freedesktop.Notifications")) {
+        std::fprintf(stderr, "cannot take the notification service on the bus\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QTimer::singleShot(kLifetimeMs, &app, &QCoreApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,171 @@
+// The calendar file read back with libical: every event's expanded recurrence must give exactly
+// the days the window's countdown reaches, over whole years, leap and not.
+#include "cli/ics_export.h"
+
+#include "core/cp1252.h"
+#include "core/display_line.h"
+#include "core/display_order.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace jubelio::cli {
+namespace {
+
+using namespace literals;
+using Day = std::tuple<int, int, int>;
+
+Date NextDay(Date d) {
+    if (d.day < MonthLength(d.year, d.month)) {
+        return {d.year, d.month, d.day + 1};
+    }
+    return d.month < 12 ? Date{d.year, d.month + 1, 1} : Date{d.year + 1, 1, 1};
+}
+
+// The days of [first year, last year] on which the line congratulates, and the days after a
+// line that says "in 1 day".
+std::set<Day> CountdownDays(const std::string& record, int firstYear, int lastYear) {
+    std::set<Day> days;
+    bool oneDayLeft = false;
+    for (Date d{firstYear - 1, 12, 31}; d.year <= lastYear; d = NextDay(d)) {
+        const std::string line = MakeDisplayLine(record, d, 'E');
+        if (d.year >= firstYear && (line.ends_with("CONGRATULATIONS!") || oneDayLeft)) {
+            days.insert({d.year, d.month, d.day});
+        }
+        oneDayLeft = line.ends_with(" in  1 day ");
+    }
+    return days;
+}
+
+struct Event {
+    std::string uid;
+    std::string description;
+    std::set<Day> occurrences; // within the years asked for
+};
+
+// SUMMARY to event, with the recurrence of each expanded through libical.
+std::map<std::string, Event> ParseCalendar(const std::string& text, int firstYear, int lastYear) {
+    std::map<std::string, Event> events;
+    icalcomponent* calendar = icalparser_parse_string(text.c_str());
+    EXPECT_NE(calendar, nullptr);
+    if (calendar == nullptr) {
+        return events;
+    }
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        Event parsed;
+        parsed.uid = icalcomponent_get_uid(event);
+        if (const char* description = icalcomponent_get_description(event)) {
+            parsed.description = description;
+        }
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        EXPECT_TRUE(start.is_date);
+        icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        EXPECT_NE(rule, nullptr);
+        if (rule == nullptr) {
+            continue;
+        }
+        icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(rule), start);
+        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
+             t = icalrecur_iterator_next(it)) {
+            if (t.year > lastYear) {
+                break;
+            }
+            if (t.year >= firstYear) {
+                parsed.occurrences.insert({t.year, t.month, t.day});
+            }
+        }
+        icalrecur_iterator_free(it);
+        events[icalcomponent_get_summary(event)] = parsed;
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+RegisterLists ListsOf(const std::vector<std::string>& records) {
+    const Date today{2026, 12, 14};
+    RegisterLists lists;
+    for (const std::string& record : records) {
+        InsertChronological(lists, record, MakeDisplayLine(record, today, 'E'), 0, today);
+    }
+    return lists;
+}
+
+const std::vector<std::string> kRecords = {
+    "Leap Day#29 2 1960#",        "Julian Leap Day#29 2 1500#",
+    "Before Year One#1 1 -44#",   "No Year#7 3 #",
+    "Last Day#31 12 1999#",       "First of March#1 3 1999#",
+    "Feb Twentyeight#28 2 1900#", "Plain#07 03 1962##1998 ring",
+    "Far Future#15 6 99999#",
+};
+
+TEST(IcsExport, RecurrencesReachTheCountdownDays) {
+    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    EXPECT_TRUE(exported.skipped.empty());
+    for (const auto& [first, last] : {std::pair{2026, 2033}, std::pair{2096, 2104}}) {
+        const auto events = ParseCalendar(exported.text, first, last);
+        ASSERT_EQ(events.size(), kRecords.size());
+        for (const std::string& record : kRecords) {
+            const std::string name = record.substr(0, record.find('#'));
+            SCOPED_TRACE(name + " " + std::to_string(first));
+            ASSERT_TRUE(events.contains(name));
+            EXPECT_EQ(events.at(name).occurrences, CountdownDays(record, first, last));
+        }
+    }
+}
+
+TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
+    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    const auto events = ParseCalendar(exported.text, 1583, 1962);
+    EXPECT_EQ(*events.at("Plain").occurrences.begin(), Day(1962, 3, 7));
+    EXPECT_EQ(*events.at("Leap Day").occurrences.begin(), Day(1960, 2, 29));
+    EXPECT_EQ(*events.at("Julian Leap Day").occurrences.begin(), Day(1583, 3, 1));
+    EXPECT_EQ(*events.at("Before Year One").occurrences.begin(), Day(1583, 1, 1));
+}
+
+TEST(IcsExport, NamesMemosAndUids) {
+    const std::string longName(60, 'x');
+    const std::vector<std::string> records = {
+        std::string("Ærlig, Øystein; Å\\ \"sjef\""_cp) + "#1 5 1970# #2001 tur#2003 fest",
+        longName + std::string("æøå"_cp) + longName + "#2 5 1970#",
+        "Bad date#31 4 1970#",
+    };
+    const CalendarExport plain = ComposeCalendar(ListsOf(records), false, "20261214T100000Z");
+    const CalendarExport memo = ComposeCalendar(ListsOf(records), true, "20270101T000000Z");
+    EXPECT_EQ(plain.skipped, std::vector<std::string>{"Bad date"});
+
+    for (std::string_view rest = plain.text; !rest.empty();) {
+        const auto end = rest.find("\r\n");
+        ASSERT_NE(end, std::string_view::npos) << "every line ends in CR LF";
+        EXPECT_LE(end, 75u) << rest.substr(0, end);
+        rest.remove_prefix(end + 2);
+    }
+
+    const auto withoutMemo = ParseCalendar(plain.text, 2027, 2027);
+    const auto withMemo = ParseCalendar(memo.text, 2027, 2027);
+    const std::string first = "Ærlig, Øystein; Å\\ \"sjef\"";
+    const std::string second = std::string(60, 'x') + "æøå" + std::string(60, 'x');
+    ASSERT_TRUE(withoutMemo.contains(first));
+    ASSERT_TRUE(withoutMemo.contains(second));
+    EXPECT_EQ(withoutMemo.at(first).description, "");
+    EXPECT_EQ(withMemo.at(first).description, "2001 tur\n2003 fest");
+
+    EXPECT_EQ(withoutMemo.at(first).uid, withMemo.at(first).uid);
+    EXPECT_NE(withoutMemo.at(first).uid, withoutMemo.at(second).uid);
+    EXPECT_TRUE(withoutMemo.at(first).uid.ends_with("@no.jubelio.Jubelio"));
+}
+
+TEST(IcsExport, FoldingNeverSplitsACharacter) {
+    const std::string line = "SUMMARY:" + std::string(66, 'a') + "ø€😀";
+    const std::string folded = FoldLine(line);
+    EXPECT_EQ(folded, "SUMMARY:" + std::string(66, 'a') + "\r\n ø€😀");
+    EXPECT_EQ(EscapeText("a,b;c\\d\r\ne\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
+}
+
+} // namespace
+} // namespace jubelio::cli

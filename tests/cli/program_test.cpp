@@ -1,0 +1,434 @@
+// The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
+// exit statuses, standard output and error, the register and the files it writes, and the
+// notification on a private session bus with a stand-in notification service.
+#include "cli/code_page.h"
+#include "cli/register_today.h"
+#include "core/cp1252.h"
+#include "core/display_line.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace jubelio::cli {
+namespace {
+
+using namespace literals;
+using Env = std::map<std::string, std::string>;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> Environment(const Env& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+            !extra.contains(name)) {
+            env.push_back(entry);
+        }
+    }
+    for (const auto& [name, value] : extra) {
+        env.push_back(name + "=" + value);
+    }
+    return env;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const Env& extra, const std::string& out,
+            const std::string& err) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> args;
+    for (const std::string& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    std::vector<std::string> env = Environment(extra);
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(error, 0) << argv[0];
+    return error == 0 ? pid : -1;
+}
+
+// A folder of its own per test: HOME, the settings, the data folder and a dead bus address, so
+// nothing of the user's is read or written.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_dir / "work");
+        m_env = {{"HOME", m_dir / "home"},
+                 {"XDG_CONFIG_HOME", m_dir / "config"},
+                 {"XDG_DATA_HOME", m_dir / "data"},
+                 {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (m_dir / "no-bus")}};
+    }
+
+    Result Run(std::vector<std::string> args) {
+        args.insert(args.begin(), JUBELIO_PROGRAM);
+        Result result;
+        const pid_t pid = Spawn(args, m_env, m_dir / "out", m_dir / "err");
+        if (pid > 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        result.out = test::ReadBytes(m_dir / "out");
+        result.err = test::ReadBytes(m_dir / "err");
+        return result;
+    }
+
+    // Runs in the folder "work" through --directory, as the modes are meant to be used.
+    Result RunIn(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--directory", Work()});
+        return Run(std::move(args));
+    }
+
+    std::string Work() const { return m_dir / "work"; }
+
+    void WriteRegister(const std::vector<std::string>& records) {
+        std::string text;
+        for (const std::string& record : records) {
+            text += "1001:" + record + "\r\n";
+        }
+        test::WriteBytes(m_dir / "work/data.jub", text);
+    }
+
+    void StoreLanguage(char code) {
+        std::filesystem::create_directories(m_dir / "config");
+        test::WriteBytes(m_dir / "config/jubelio.ini",
+                         std::string("[Other]\nLANG=E\n\n[mjub]\n lang = ") + code + "\n");
+    }
+
+    test::TempDir m_dir;
+    Env m_env;
+};
+
+// The record of a person born in 1970 whose birthday is `days` days from today.
+std::string BornInDays(std::string_view name, int days) {
+    const Date today = LocalToday();
+    std::tm day{};
+    day.tm_year = today.year - 1900;
+    day.tm_mon = today.month - 1;
+    day.tm_mday = today.day + days;
+    day.tm_hour = 12;
+    std::mktime(&day);
+    return std::string(name) + "#" + std::to_string(day.tm_mday) + " " +
+           std::to_string(day.tm_mon + 1) + " 1970#";
+}
+
+std::string LineToday(const std::string& record, char language) {
+    return Utf8FromCp1252(MakeDisplayLine(record, LocalToday(), language));
+}
+
+TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* option : {"--directory DIR", "--user-directory", "--help", "--version",
+                               "--upcoming [DAYS]", "--notify [DAYS]", "--export-ics FILE",
+                               "--with-memo", "--import-vcard FILE", "data.jub", "jubelio.ini"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(Run({"-h"}).out, help.out);
+
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "jubelio " JUBELIO_VERSION "\n");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--bogus"}, "jubelio: unknown option '--bogus'"},
+             {{"--upcoming", "400"},
+              "jubelio: DAYS must be a whole number from 0 to 366, not '400'"},
+             {{"--notify=x"}, "jubelio: DAYS must be a whole number from 0 to 366, not 'x'"},
+             {{"--export-ics"}, "jubelio: option '--export-ics' needs a file"}}) {
+        const Result bad = Run(c.args);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.out, "");
+        EXPECT_EQ(bad.err, c.firstLine + "\nTry 'jubelio --help'.\n");
+    }
+}
+
+TEST_F(ProgramTest, UpcomingPrintsTheWindowsLinesInChronologicalOrder) {
+    const std::string today = BornInDays("Ada Today", 0);
+    const std::string soon = BornInDays("Bo Soon", 3);
+    const std::string later = BornInDays("Cy Later", 20);
+    // The same person twice: the window keeps one of them, and so does every mode.
+    WriteRegister({later, soon, "Nobody#31 4 1970#", today, soon});
+
+    const Result week = RunIn({"--upcoming", "7"});
+    EXPECT_EQ(week.status, 0) << week.err;
+    EXPECT_EQ(week.out, LineToday(today, 'E') + "\n" + LineToday(soon, 'E') + "\n");
+
+    const Result fortnight = RunIn({"--upcoming"});
+    EXPECT_EQ(fortnight.out, week.out);
+    const Result month = RunIn({"--upcoming=30"});
+    EXPECT_EQ(month.out, week.out + LineToday(later, 'E') + "\n");
+    EXPECT_EQ(RunIn({"--upcoming", "0"}).out, LineToday(today, 'E') + "\n");
+}
+
+TEST_F(ProgramTest, UpcomingInNorwegianIsUtf8) {
+    StoreLanguage('N');
+    const std::string record = BornInDays("Bjørn Ødegård"_cp, 1);
+    WriteRegister({record});
+    const Result result = RunIn({"--upcoming", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, LineToday(record, 'N') + "\n");
+    EXPECT_NE(result.out.find("Bjørn Ødegård"), std::string::npos);
+    EXPECT_NE(result.out.find(" år om  1 dag  "), std::string::npos);
+}
+
+TEST_F(ProgramTest, FoldersAndRegisterFiles) {
+    // No register yet: nothing to print.
+    const Result none = RunIn({"--upcoming"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+
+    const std::string fresh = m_dir / "made/on/demand";
+    EXPECT_EQ(Run({"--directory", fresh, "--upcoming"}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(fresh));
+
+    std::filesystem::create_directories(m_dir / "data/jubelio");
+    const std::string record = BornInDays("In User Folder", 0);
+    test::WriteBytes(m_dir / "data/jubelio/data.jub", "1001:" + record + "\r\n");
+    const Result user = Run({"--user-directory", "--upcoming", "0"});
+    EXPECT_EQ(user.status, 0) << user.err;
+    EXPECT_EQ(user.out, LineToday(record, 'E') + "\n");
+
+    std::filesystem::create_directories(m_dir / "work/data.jub");
+    const Result unreadable = RunIn({"--upcoming"});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "jubelio: cannot read data.jub: Is a directory\n");
+}
+
+TEST_F(ProgramTest, ExportWritesACalendar) {
+    WriteRegister({"Leap Day#29 2 1960##2000 party", "Old One#1 1 -44#"});
+    const Result plain = RunIn({"--export-ics", m_dir / "b.ics"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    const std::string text = test::ReadBytes(m_dir / "b.ics");
+    EXPECT_TRUE(text.starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_NE(text.find("SUMMARY:Leap Day\r\n"), std::string::npos);
+    EXPECT_NE(text.find("RRULE:FREQ=YEARLY;BYYEARDAY=60\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTART;VALUE=DATE:15830101\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("DESCRIPTION"), std::string::npos);
+
+    EXPECT_EQ(RunIn({"--export-ics", m_dir / "m.ics", "--with-memo"}).status, 0);
+    EXPECT_NE(test::ReadBytes(m_dir / "m.ics").find("DESCRIPTION:2000 party\r\n"),
+              std::string::npos);
+
+    const Result failed = RunIn({"--export-ics", m_dir / "missing/folder/b.ics"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("No such file or directory"), std::string::npos) << failed.err;
+}
+
+TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
+    StoreLanguage('N');
+    WriteRegister({"Per Olsen, junior#29 02 1960#"});
+    const std::string sample = std::string(JUBELIO_VCARD_SAMPLES) + "/thunderbird-3.0.vcf";
+
+    const Result first = RunIn({"--import-vcard", sample});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Lagt til: 1\nFantes fra før: 1\nIkke lagt til:\n"
+                         "  Lise Uten År: fødselsdag uten år\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    EXPECT_NE(saved.find("1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
+                         "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("1001:Per Olsen, junior#29 02 1960#\r\n"), std::string::npos);
+
+    const Result again = RunIn({"--import-vcard", sample});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 2\n")) << again.out;
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
+TEST_F(ProgramTest, ImportRefusesWhatIsNoVCard) {
+    WriteRegister({"Anna#7 3 1962#"});
+    const std::string before = test::ReadBytes(m_dir / "work/data.jub");
+    for (const std::string& file :
+         {std::string(JUBELIO_VCARD_SAMPLES) + "/not-a-vcard.csv", m_dir / "absent.vcf"}) {
+        const Result result = RunIn({"--import-vcard", file});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Work()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A session bus of the test's own, ended with the test.
+class PrivateBus {
+public:
+    PrivateBus() {
+        FILE* daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 "
+                             "--nopidfile",
+                             "r");
+        if (daemon == nullptr) {
+            return;
+        }
+        char line[512];
+        if (std::fgets(line, sizeof line, daemon) != nullptr) {
+            m_address = line;
+            m_address.erase(m_address.find_last_not_of("\n") + 1);
+        }
+        if (std::fgets(line, sizeof line, daemon) != nullptr) {
+            m_pid = static_cast<pid_t>(std::atoi(line));
+        }
+        pclose(daemon);
+    }
+    ~PrivateBus() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+        }
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    bool Running() const { return m_pid > 0 && !m_address.empty(); }
+    const std::string& Address() const { return m_address; }
+
+private:
+    std::string m_address;
+    pid_t m_pid = -1;
+};
+
+class NotifyTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(m_bus.Running()) << "dbus-daemon did not start";
+        m_env["DBUS_SESSION_BUS_ADDRESS"] = m_bus.Address();
+    }
+    void TearDown() override {
+        if (m_service > 0) {
+            kill(m_service, SIGTERM);
+            waitpid(m_service, nullptr, 0);
+        }
+    }
+
+    void StartService() {
+        const std::string ready = m_dir / "service.out";
+        m_service = Spawn({JUBELIO_FAKE_NOTIFICATIONS, m_dir / "calls"}, m_env, ready,
+                          m_dir / "service.err");
+        for (int i = 0; i < 200 && test::ReadBytes(ready) != "ready\n"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_EQ(test::ReadBytes(ready), "ready\n") << test::ReadBytes(m_dir / "service.err");
+    }
+
+    // Each call's fields: app name, replaces id, icon, title, body, actions, hints, timeout.
+    std::vector<std::vector<std::string>> Calls() {
+        std::vector<std::vector<std::string>> calls;
+        const std::string text = test::ReadBytes(m_dir / "calls");
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\x1D', start)) != std::string::npos;
+             start = end + 1) {
+            std::vector<std::string> fields;
+            const std::string call = text.substr(start, end - start);
+            std::size_t from = 0;
+            for (std::size_t to; (to = call.find('\x1E', from)) != std::string::npos;
+                 from = to + 1) {
+                fields.push_back(call.substr(from, to - from));
+            }
+            fields.push_back(call.substr(from));
+            calls.push_back(fields);
+        }
+        return calls;
+    }
+
+    PrivateBus m_bus;
+    pid_t m_service = -1;
+};
+
+TEST_F(NotifyTest, OneNotificationWithTitleAndLines) {
+    StoreLanguage('N');
+    const std::string first = BornInDays("Tom & Åse"_cp, 0);
+    const std::string second = BornInDays("Liv <Lie>", 2);
+    WriteRegister({second, first, BornInDays("Far Away", 40)});
+    StartService();
+
+    const Result result = RunIn({"--notify", "5"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_GE(calls[0].size(), 5u);
+    EXPECT_EQ(calls[0][0], "no.jubelio.Jubelio");
+    EXPECT_EQ(calls[0][2], "no.jubelio.Jubelio");
+    EXPECT_EQ(calls[0][3], "Fødselsdager");
+    // The service reads markup, so the body comes escaped.
+    auto escaped = [](std::string text) {
+        for (auto [from, to] : {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}}) {
+            for (auto at = text.find(from); at != std::string::npos;
+                 at = text.find(from, at + std::string_view(to).size())) {
+                text.replace(at, 1, to);
+            }
+        }
+        return text;
+    };
+    EXPECT_EQ(calls[0][4], escaped(LineToday(first, 'N') + "\n" + LineToday(second, 'N')));
+}
+
+TEST_F(NotifyTest, NobodyMeansNoNotification) {
+    WriteRegister({BornInDays("Far Away", 40)});
+    StartService();
+    const Result result = RunIn({"--notify"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(NotifyTest, EnglishTitle) {
+    WriteRegister({BornInDays("Ada", 0)});
+    StartService();
+    EXPECT_EQ(RunIn({"--notify", "0"}).status, 0);
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0][3], "Birthdays");
+}
+
+TEST_F(NotifyTest, NoServiceOrNoBusIsAnError) {
+    WriteRegister({BornInDays("Ada", 0)});
+    const Result noService = RunIn({"--notify"});
+    EXPECT_EQ(noService.status, 1);
+    EXPECT_TRUE(noService.err.starts_with("jubelio: no notification service")) << noService.err;
+    EXPECT_EQ(std::count(noService.err.begin(), noService.err.end(), '\n'), 1);
+
+    m_env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (m_dir / "no-bus");
+    const Result noBus = RunIn({"--notify"});
+    EXPECT_EQ(noBus.status, 1);
+    EXPECT_TRUE(noBus.err.starts_with("jubelio: no session bus")) << noBus.err;
+    EXPECT_EQ(std::count(noBus.err.begin(), noBus.err.end(), '\n'), 1);
+}
+
+} // namespace
+} // namespace jubelio::cli
