@@ -12,7 +12,12 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "The Jubelio developers <${JUBELIO_FEEDBACK_ADDRESS}>")
 set(CPACK_GENERATOR "DEB")
+# Configure with -DCMAKE_INSTALL_PREFIX=/usr: the autostart entry then goes to /etc/xdg/autostart.
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    message(STATUS "Packaging: the autostart entry goes to ${CMAKE_INSTALL_PREFIX}/etc; "
+                   "configure with -DCMAKE_INSTALL_PREFIX=/usr for a Debian package")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin (xcb, wayland) at run time; no library names it.

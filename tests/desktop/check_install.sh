@@ -8,6 +8,9 @@ stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+# The autostart entry goes to the configured prefix's etc (/etc for /usr), not under --prefix.
+autostart=$(cd "$stage" && find . -path '*/xdg/autostart/no.jubelio.Jubelio-reminder.desktop' |
+    sed 's|^\./||')
 
 failed=0
 fail() {
@@ -19,7 +22,7 @@ id=no.jubelio.Jubelio
 expected=(
     usr/bin/jubelio
     usr/share/applications/$id.desktop
-    etc/xdg/autostart/$id-reminder.desktop
+    "${autostart:-etc/xdg/autostart/$id-reminder.desktop}"
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/metainfo/$id.metainfo.xml
     usr/share/man/man1/jubelio.1
@@ -41,13 +44,13 @@ for size in 16 32 48 64 128 256; do
 done
 
 # desktop-file-validate says nothing about a valid entry.
-for entry in "$stage/usr/share/applications/$id.desktop" "$stage/etc/xdg/autostart/$id-reminder.desktop"; do
+for entry in "$stage/usr/share/applications/$id.desktop" "$stage/$autostart"; do
     out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed on $entry"
     [ -z "$out" ] || fail "desktop-file-validate on $entry: $out"
 done
 grep -qx 'Exec=jubelio --user-directory' "$stage/usr/share/applications/$id.desktop" ||
     fail "the menu entry does not start on the per-user data folder"
-grep -qx 'Exec=jubelio --user-directory --notify' "$stage/etc/xdg/autostart/$id-reminder.desktop" ||
+grep -qx 'Exec=jubelio --user-directory --notify' "$stage/$autostart" ||
     fail "the autostart entry does not start the reminder"
 
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
