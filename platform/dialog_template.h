@@ -49,8 +49,8 @@ struct ControlTemplate {
     std::string_view text; // Windows-1252
     int icon = 0;          // ControlKind::Icon: the icon's resource id
     // StaticText: the id of the control it names (one without a text of its own); its access key
-    // then works that control as the control's own key would. 0: the key leads to the next
-    // control that can take the focus.
+    // then works that control as the control's own key would, and its text is the control's name
+    // for screen readers. 0: the key leads to the next control that can take the focus.
     int labelFor = 0;
 };
 

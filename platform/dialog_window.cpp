@@ -1,9 +1,11 @@
 // Building a dialog window from its template, and the keyboard rules of dialogs.
 #include "platform/dialog_window.h"
 
+#include "platform/accessibility.h"
 #include "platform/qt_text.h"
 #include "platform/resource_art.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -129,6 +131,9 @@ QValidator::State Cp1252Validator::validate(QString& input, int&) const {
 void StaticText::SetText(const QString& text) {
     m_text = text;
     update();
+    NameByLabel(names, text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void StaticText::paintEvent(QPaintEvent*) {
@@ -306,6 +311,7 @@ void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* parent)
     : QDialog(parent), m_dialog(dialog), m_template(tmpl),
       m_font(TemplateFont(tmpl.font, tmpl.pointSize)), m_units(BaseUnitsOf(m_font)) {
+    InstallAccessibility();
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags |= (parent == nullptr || (tmpl.style & kAppWindow)) ? Qt::Window : Qt::Dialog;
     if (tmpl.style & kSystemMenu) {
@@ -408,7 +414,11 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t ra
         break;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new RadioButton(text, m_client);
+        // Registered before it has a text: setting one already asks Qt for the button's
+        // interface when a screen reader listens.
+        auto* radio = new RadioButton(m_client);
+        RegisterRadioButton(radio);
+        radio->setText(text);
         radio->setShortcut(QKeySequence());
         radio->setAutoExclusive(false);
         m_radioGroup[radio] = radioGroup;
@@ -528,6 +538,14 @@ void DialogWindow::BuildControls() {
                 QWidget::setTabOrder(previousTabStop, widget);
             }
             previousTabStop = widget;
+        }
+    }
+    // A label that names a control gives it its spoken name.
+    for (const Entry& entry : m_entries) {
+        if (entry.tmpl->kind == ControlKind::StaticText && entry.tmpl->labelFor != 0) {
+            auto* label = static_cast<StaticText*>(entry.widget);
+            label->names = WidgetOf(entry.tmpl->labelFor);
+            NameByLabel(label->names, label->Text());
         }
     }
     // Group boxes are frames drawn behind the controls they surround; they must not take their

@@ -56,6 +56,8 @@ public:
     void SetText(const QString& text);
     const QString& Text() const { return m_text; }
     bool HasAccessKeys() const { return m_accessKeys; }
+    // The control this label names for screen readers (the template's labelFor), or nullptr.
+    QWidget* names = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -97,12 +97,12 @@ const std::array<DialogTemplate, 10>& Templates() {
             // A plain button: Enter reaches OK through the dialog, not as the default button.
             {IDOK,                PushButton, 100, 157,  50, 14, kTabStop, "&OK"},
             {IDCANCEL,            PushButton, 190, 157,  50, 14, kTabStop, "&Avbryt"},
-            {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag"},
-            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp},
-            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp},
-            {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn"},
+            {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag", 0, IDC_DAY},
+            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp, 0, IDC_MONTH},
+            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp, 0, IDC_YEAR},
+            {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn", 0, IDC_NAME},
             {IDC_MEMO_LIST,       ListBox,     15,  88, 213, 42, kMemoList, ""},
-            {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok"},
+            {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok", 0, IDC_MEMO_LIST},
         }},
 
         {IDD_MEMO_ENTRY, 186, 95, kModal, "Legg inn data i minnebok", kSansSerif, 8, 0, {
@@ -111,8 +111,9 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_MEMO_KEY,           Edit,         7, 39,  40, 14, kField, ""},
             // Multi-line without want-return: Enter still confirms the dialog.
             {IDC_MEMO_COMMENT,       Edit,         7, 68, 172, 18, kField | kMultiLine, ""},
-            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp},
-            {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar"},
+            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp, 0, IDC_MEMO_KEY},
+            {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar", 0,
+                IDC_MEMO_COMMENT},
             {IDC_HELP,               PushButton, 129, 41,  50, 14, kTabStop, "&Hjelp"},
             {IDC_MEMO_NAME,          Edit,         7,  7, 117, 14, kTextField, ""},
             {IDC_MEMO_DELETE,        PushButton,  64, 41,  50, 14, kTabStop, "&Fjern"},

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
+#include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/file_name.h"
 #include "platform/front_windows.h"
@@ -519,6 +520,12 @@ void CRegisterDlg::ApplyLanguage() {
     for (const Label& label : ControlLabels()) {
         GetDlgItem(label.id).SetWindowText(norwegian ? label.norwegian : label.english);
     }
+    // What a screen reader says for the list and the picture, which have no label on screen.
+    platform::SetAccessibleName(GetDlgItem(IDC_DISPLAY_LIST),
+                                norwegian ? "Fødselsdager"_cp : "Birthdays");
+    platform::DescribePicture(*this, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
+                              norwegian ? "Bursdagskake med ett lys over en stor rød J"_cp
+                                        : "Birthday cake with one candle above a large red J");
     RebuildLists();
     DrawMenuBar();
 }
