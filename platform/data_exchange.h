@@ -7,6 +7,7 @@
 namespace jubelio::platform {
 
 class CDialog;
+class Control;
 
 class DataExchange {
 public:
