@@ -54,8 +54,8 @@ void DataExchange::FailAt(int id, const std::string& message) {
 }
 
 Control* DataExchange::Field(int id) {
-    Control& control = m_dialog.GetDlgItem(id);
-    return m_failed || !control.Exists() ? nullptr : &control;
+    Control* control = m_dialog.FindDlgItem(id);
+    return m_failed || !control || !control->Exists() ? nullptr : control;
 }
 
 void DataExchange::Text(int id, std::string& value) {

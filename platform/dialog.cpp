@@ -184,7 +184,8 @@ bool CDialog::UpdateData(bool saveAndValidate) {
 Control& CDialog::GetDlgItem(int id) {
     auto it = m_controls.find(id);
     if (it == m_controls.end()) {
-        if (UnknownHook()) {
+        // A dialog without a template already failed its DoModal; its controls are inert.
+        if (m_template && UnknownHook()) {
             UnknownHook()(*this, id, "control");
         }
         return *m_inertControl;
@@ -192,11 +193,16 @@ Control& CDialog::GetDlgItem(int id) {
     return *it->second;
 }
 
+Control* CDialog::FindDlgItem(int id) {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second.get();
+}
+
 ListBox& CDialog::GetListBox(int id) {
     auto it = m_controls.find(id);
     auto* list = it == m_controls.end() ? nullptr : dynamic_cast<ListBox*>(it->second.get());
     if (!list) {
-        if (UnknownHook()) {
+        if (m_template && UnknownHook()) {
             UnknownHook()(*this, id, "list box");
         }
         return *m_inertListBox;

@@ -57,6 +57,9 @@ public:
     // The control with this id; an inert stand-in for an id the template does not hold (a test
     // build fails there instead: SetUnknownControlHook in test_hooks.h).
     Control& GetDlgItem(int id);
+    // The control with this id, or nullptr: for code that serves templates with and without it
+    // (data exchange), where a missing id is no mistake.
+    Control* FindDlgItem(int id);
     // The list box with this id; an inert stand-in when the id is no list box (as above).
     ListBox& GetListBox(int id);
     // The id of the control holding the input focus, or 0.

@@ -34,7 +34,7 @@ void SetMessageBoxHook(MessageBoxHook hook);
 using DialogOpenedHook = std::function<void(CDialog&)>;
 void SetDialogOpenedHook(DialogOpenedHook hook);
 
-// While set, called when a dialog is asked for a control its template does not hold, or for a
+// While set, called when a dialog with a template is asked for a control it does not hold, or for a
 // list box with an id that is no list box (what: "control" or "list box"). Without it the caller
 // gets an inert stand-in, as the program does; the test harness makes such a call fail.
 using UnknownControlHook =

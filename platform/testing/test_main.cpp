@@ -15,13 +15,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    jubelio::platform::detail::SetUnknownControlHook([](const jubelio::platform::CDialog& dialog,
-                                                        int id, std::string_view what) {
-        const auto* tmpl = dialog.Template();
-        throw std::logic_error("dialog " + (tmpl ? std::to_string(tmpl->id) : "without template") +
-                               " (\"" + dialog.GetWindowText() + "\") has no " + std::string(what) +
-                               " with id " + std::to_string(id));
-    });
+    jubelio::platform::detail::SetUnknownControlHook(
+        [](const jubelio::platform::CDialog& dialog, int id, std::string_view what) {
+            throw std::logic_error("dialog " + std::to_string(dialog.Template()->id) + " (\"" +
+                                   dialog.GetWindowText() + "\") has no " + std::string(what) +
+                                   " with id " + std::to_string(id));
+        });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
