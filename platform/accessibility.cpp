@@ -3,10 +3,12 @@
 // take them for check boxes) and pictures painted on a client area get interfaces here.
 #include "platform/accessibility.h"
 
+#include "platform/button_widgets.h"
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/dialog_window.h"
 #include "platform/qt_text.h"
+#include "platform/static_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

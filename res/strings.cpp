@@ -1,11 +1,11 @@
 // The string table.
-#include "platform/dialog_template.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
 #include <array>
 #include <utility>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 
 namespace {
 
@@ -24,4 +24,4 @@ std::string_view LoadResourceString(int id) {
     return {};
 }
 
-} // namespace jubelio::platform
+} // namespace jubelio::res

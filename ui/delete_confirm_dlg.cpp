@@ -41,7 +41,7 @@ void CDeleteConfirmDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CDeleteConfirmDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const Texts& texts = TextsFor(m_language);
-    GetDlgItem(IDC_NAME_LABEL).SetWindowText(texts.nameLabel);
+    GetDlgItem(IDC_DELETE_NAME_LABEL).SetWindowText(texts.nameLabel);
     GetDlgItem(IDC_BIRTH_DATE_LABEL).SetWindowText(texts.dateLabel);
     GetDlgItem(platform::IDOK).SetWindowText(texts.yes);
     GetDlgItem(platform::IDCANCEL).SetWindowText(texts.no);

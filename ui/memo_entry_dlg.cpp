@@ -95,7 +95,7 @@ std::string MemoEntryHelpText(std::string_view name, char language) {
 }
 
 CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent) : CDialog(IDD_MEMO_ENTRY, parent) {
-    OnCommand(IDC_HELP, [this] { OnHelp(); });
+    OnCommand(IDC_MEMO_HELP, [this] { OnHelp(); });
     OnCommand(IDC_MEMO_DELETE, [this] { OnRemove(); });
 }
 
@@ -109,7 +109,7 @@ bool CMemoEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const Texts& texts = TextsFor(m_language);
     GetDlgItem(IDC_MEMO_DELETE).SetWindowText(texts.remove);
-    GetDlgItem(IDC_HELP).SetWindowText(texts.help);
+    GetDlgItem(IDC_MEMO_HELP).SetWindowText(texts.help);
     GetDlgItem(IDCANCEL).SetWindowText(texts.cancel);
     GetDlgItem(IDC_MEMO_KEY_LABEL).SetWindowText(texts.keyLabel);
     GetDlgItem(IDC_MEMO_COMMENT_LABEL).SetWindowText(texts.commentLabel);

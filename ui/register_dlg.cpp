@@ -158,7 +158,7 @@ bool CRegisterDlg::OnInitDialog() {
     m_view.Attach(m_lists, &GetListBox(IDC_DISPLAY_LIST), &GetListBox(IDC_RECORD_STORE));
     CDialog::OnInitDialog();
 
-    const std::string_view aboutEntry = platform::LoadResourceString(IDS_ABOUTBOX);
+    const std::string_view aboutEntry = res::LoadResourceString(IDS_ABOUTBOX);
     if (!aboutEntry.empty()) {
         AppendSystemMenuSeparator();
         AppendSystemMenuItem(IDM_ABOUTBOX, aboutEntry);
@@ -337,12 +337,12 @@ void CRegisterDlg::InsertRecord(std::string record, std::string line) {
 bool CRegisterDlg::ClockFieldsShown() const {
     // The year field stands for all six: New shows them together.
     const platform::Control& year = const_cast<CRegisterDlg*>(this)->GetDlgItem(IDC_CLOCK_YEAR);
-    return HasWindow() && year.Exists() && (year.GetStyle() & platform::kHidden) == 0;
+    return HasWindow() && year.Exists() && (year.GetStyle() & res::kHidden) == 0;
 }
 
 void CRegisterDlg::ShowClockFields() {
     for (int id : kClockFields) {
-        GetDlgItem(id).ModifyStyle(platform::kHidden, 0);
+        GetDlgItem(id).ModifyStyle(res::kHidden, 0);
     }
     Invalidate();
 }

@@ -63,7 +63,7 @@ const Texts& TextsFor(char language) {
 } // namespace
 
 CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent) : CDialog(IDD_SAVE_BACKUP, parent) {
-    OnCommand(IDC_HELP, [this] { OnHelp(); });
+    OnCommand(IDC_SAVE_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_INCLUDE_MEMO, [this] { OnIncludeMemo(); });
 }
@@ -79,7 +79,7 @@ bool CSaveBackupDlg::OnInitDialog() {
     std::string prompt(texts.prompt);
     prompt += texts.promptField;
     GetDlgItem(IDC_SAVE_BACKUP_PROMPT).SetWindowText(prompt);
-    GetDlgItem(IDC_HELP).SetWindowText(texts.help);
+    GetDlgItem(IDC_SAVE_BACKUP_HELP).SetWindowText(texts.help);
     GetDlgItem(IDCANCEL).SetWindowText(texts.cancel);
     GetDlgItem(IDC_INCLUDE_MEMO).SetWindowText(texts.includeMemo);
     SetWindowText(texts.caption);

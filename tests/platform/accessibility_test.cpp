@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "platform/testing/scripted_run.h"
+#include "res/dialog_template.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace {
 
 using testing::DialogDriver;
 using testing::ScriptedRun;
+using namespace jubelio::res;
 
 constexpr int IDC_NAME_LABEL = 1200;
 constexpr int IDC_NAME = 1201;
