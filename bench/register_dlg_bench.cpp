@@ -1,7 +1,9 @@
-// The main window with a large register, on the offscreen platform: start-up (load of data.jub
-// and the first relabel, which rebuilds the lists) and one change of sort order.
+// The main window with a large register, on the offscreen platform: start-up to the first paint
+// (load of data.jub and the first relabel, which rebuilds the lists) against a bare dialog that
+// reads the same file into a list in the same iteration, and one change of sort order.
 #include "core/record.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/test_hooks.h"
 #include "res/resource_ids.h"
 #include "ui/register_dlg.h"
@@ -9,12 +11,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +29,37 @@ using namespace jubelio;
 namespace fs = std::filesystem;
 
 constexpr std::size_t kPeople = 10000;
+constexpr int kBareList = 1000;
+
+// A dialog of the main window's size with nothing but a list box.
+const platform::DialogTemplate kBareWindow{
+    9100,
+    327,
+    234,
+    platform::kCaption,
+    "List",
+    "Fixedsys",
+    8,
+    0,
+    {{kBareList, platform::ControlKind::ListBox, 59, 2, 261, 180,
+      platform::kBorder | platform::kVScroll | platform::kNotify, ""}}};
+
+// The lines of a file as strings, for the bare dialog's list.
+class FileLines : public platform::ListSource {
+public:
+    explicit FileLines(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            m_lines.push_back(std::move(line));
+        }
+    }
+    std::size_t Count() const override { return m_lines.size(); }
+    const std::string& Text(std::size_t index) const override { return m_lines[index]; }
+
+private:
+    std::vector<std::string> m_lines;
+};
 
 // The same register as the core's benchmarks: distinct people, dates spread over the year and a
 // century, a third with a memo list, in a fixed pseudo-random order.
@@ -56,7 +94,7 @@ public:
         setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
         fs::current_path(m_root);
-        std::ofstream(m_root / "data.jub", std::ios::binary) << GeneratedRegisterFile(kPeople);
+        WriteRegister(kPeople);
         platform::SystemTime today;
         today.year = 1999;
         today.month = 2;
@@ -70,25 +108,74 @@ public:
         fs::remove_all(m_root, ignored);
     }
 
+    static void WriteRegister(std::size_t people) {
+        std::ofstream("data.jub", std::ios::binary) << GeneratedRegisterFile(people);
+    }
+
 private:
     fs::path m_root;
 };
 
-// From constructing the window to its first showing: the load inserts every person
-// chronologically, and the first relabel rebuilds the lists once more.
-void BM_StartUp(benchmark::State& state) {
-    platform::detail::SetDialogOpenedHook(
-        [](platform::CDialog& dialog) { dialog.EndDialog(platform::IDCANCEL); });
-    for (auto _ : state) {
-        CRegisterDlg dlg;
-        dlg.DoModal();
-        if (dlg.m_lists.Count() != kPeople) {
-            state.SkipWithError("the register did not load whole");
-        }
-    }
+// Seconds from the call to the first paint of the dialog whose modal loop `run` starts; `shown`
+// runs first inside that loop.
+double SecondsToFirstPaint(const std::function<void(platform::CDialog&)>& shown,
+                           const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    platform::detail::SetDialogOpenedHook([&](platform::CDialog& dialog) {
+        shown(dialog);
+        QApplication::processEvents();
+        dialog.Window()->grab(); // lays out and paints the visible rows
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        dialog.EndDialog(platform::IDCANCEL);
+    });
+    run();
     platform::detail::SetDialogOpenedHook({});
+    return seconds;
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Start-up of the main window to its first paint, and in the same iteration a bare dialog that
+// reads data.jub into strings and shows them in a list; the ratio of the two is a counter.
+void BM_StartUpAgainstBareDialog(benchmark::State& state) {
+    const auto people = static_cast<std::size_t>(state.range(0));
+    Workspace::WriteRegister(people);
+    double window = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        std::unique_ptr<FileLines> lines;
+        bare += SecondsToFirstPaint(
+            [&](platform::CDialog& dialog) {
+                dialog.GetListBox(kBareList).AttachSource(lines.get());
+            },
+            [&] {
+                lines = std::make_unique<FileLines>("data.jub");
+                platform::CDialog dialog(kBareWindow);
+                dialog.DoModal();
+            });
+        const double seconds =
+            SecondsToFirstPaint([](platform::CDialog&) {},
+                                [&] {
+                                    CRegisterDlg dlg;
+                                    dlg.DoModal();
+                                    if (dlg.Model().Count() != people) {
+                                        state.SkipWithError("the register did not load whole");
+                                    }
+                                });
+        window += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = window * 1000 / n;
+    state.counters["bare_ms"] = bare * 1000 / n;
+    state.counters["ratio"] = bare > 0 ? window / bare : 0;
+    Workspace::WriteRegister(kPeople);
+}
+BENCHMARK(BM_StartUpAgainstBareDialog)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // One click on a sort button of the open window, from chronological order.
 void BM_SortChange(benchmark::State& state) {

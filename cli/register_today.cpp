@@ -1,9 +1,8 @@
-// Reading with the register file rules and placing with the window's start-up insertion rule.
+// Reading data.jub as the window does, through the register model.
 #include "cli/register_today.h"
 
-#include "core/display_line.h"
-#include "core/display_order.h"
-#include "storage/register_file.h"
+#include "core/register_model.h"
+#include "storage/register_read.h"
 
 #include <cerrno>
 #include <ctime>
@@ -12,15 +11,13 @@ namespace jubelio::cli {
 
 RegisterToday ReadRegisterForToday(const std::string& path, Date today, char language) {
     RegisterToday result;
-    RegisterFileRead read = ReadRegisterLines(path);
+    RegisterModel model(today, language);
+    const RegisterFileRead read = ReadRegisterInto(path, model, RegisterModel::LoadMode::kReplace);
     if (!read.opened) {
         result.error = read.error == ENOENT ? 0 : read.error;
         return result;
     }
-    for (std::string& record : read.records) {
-        std::string line = MakeDisplayLine(record, today, language);
-        InsertChronological(result.lists, std::move(record), std::move(line), 0, today);
-    }
+    result.lists = model.Lists();
     return result;
 }
 

@@ -3,12 +3,11 @@
 
 #include "storage/file_io.h"
 #include "storage/sys_calls.h"
+#include "storage/user_folders.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,29 +16,6 @@ namespace jubelio {
 namespace {
 
 constexpr int kNameAttempts = 1000;
-
-std::string HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return home;
-    }
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-        return entry->pw_dir;
-    }
-    return {};
-}
-
-// Creates every missing folder of an absolute path; new ones are private to the user.
-int MakeDirectories(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        std::string prefix = path.substr(0, slash);
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
-            return errno;
-        }
-        if (slash == std::string::npos) {
-            return 0;
-        }
-    }
-}
 
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
@@ -53,15 +29,8 @@ std::string TimeStamp() {
 } // namespace
 
 std::string RescueDirectory() {
-    // Relative values are to be ignored, so that the folder does not depend on the working one.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string base = dataHome != nullptr && dataHome[0] == '/'
-                           ? std::string(dataHome)
-                           : HomeDirectory() + "/.local/share";
-    if (!base.starts_with('/')) {
-        return {};
-    }
-    return base + "/jubelio";
+    const std::string data = DataFolder();
+    return data.empty() ? data : data + "/jubelio";
 }
 
 RescueResult WriteRescueFile(std::string_view bytes) {
@@ -71,7 +40,7 @@ RescueResult WriteRescueFile(std::string_view bytes) {
         result.error = ENOENT;
         return result;
     }
-    if ((result.error = MakeDirectories(directory)) != 0) {
+    if ((result.error = MakeFolders(directory, 0700)) != 0) {
         return result;
     }
     const std::string stem = directory + "/data-" + TimeStamp();

@@ -1,12 +1,15 @@
-// The settings profile read as plain lines, byte for byte, as the window writes it.
+// The settings profile read and written as plain lines, byte for byte: Windows-1252 values are
+// stored as they are, names match without regard to case, and lines the program does not know
+// are left exactly as they are.
 #include "storage/settings_profile.h"
 
 #include "storage/file_io.h"
 #include "storage/language_setting.h"
+#include "storage/register_file.h"
+#include "storage/user_folders.h"
 
-#include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
+#include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace jubelio {
@@ -39,52 +42,129 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string HomeDirectory() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return home;
+// The section name of a header line "[name]", or nullopt for any other line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() != '[') {
+        return std::nullopt;
     }
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
+    const auto close = trimmed.find(']');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Trim(trimmed.substr(1, close - 1));
+}
+
+bool IsKeyLine(std::string_view line, std::string_view key) {
+    const auto equals = line.find('=');
+    return equals != std::string_view::npos && EqualIgnoringCase(Trim(line.substr(0, equals)), key);
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// The profile's lines without their LF: none for a missing file, nullopt for one that exists
+// but cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    std::string contents;
+    if (const int error = file_io::ReadWholeFile(path, contents); error != 0) {
+        if (error == ENOENT) {
+            return std::vector<std::string>{};
+        }
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::string_view rest = contents;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        lines.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+    return lines;
 }
 
 } // namespace
 
 std::string SettingsProfilePath() {
-    // A relative XDG_CONFIG_HOME is invalid and therefore ignored, as the XDG rules ask.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string directory = configHome != nullptr && configHome[0] == '/'
-                                      ? std::string(configHome)
-                                      : HomeDirectory() + "/.config";
-    return directory + "/jubelio.ini";
+    return ConfigFolder() + "/jubelio.ini";
 }
 
 std::string ReadProfileValue(const std::string& path, std::string_view section,
                              std::string_view key, std::string_view defaultValue) {
-    std::string contents;
-    if (file_io::ReadWholeFile(path, contents) != 0) {
+    const auto lines = ReadLines(path);
+    if (!lines) {
         return std::string(defaultValue);
     }
     bool inSection = false;
-    std::string_view rest = contents;
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-
-        const std::string_view trimmed = Trim(line);
-        if (!trimmed.empty() && trimmed.front() == '[' &&
-            trimmed.find(']') != std::string_view::npos) {
-            inSection = EqualIgnoringCase(Trim(trimmed.substr(1, trimmed.find(']') - 1)), section);
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (inSection && equals != std::string_view::npos &&
-            EqualIgnoringCase(Trim(line.substr(0, equals)), key)) {
-            return std::string(Trim(line.substr(equals + 1)));
+    for (const std::string& line : *lines) {
+        if (const auto name = SectionOf(line)) {
+            inSection = EqualIgnoringCase(*name, section);
+        } else if (inSection && IsKeyLine(line, key)) {
+            return std::string(Trim(std::string_view(line).substr(line.find('=') + 1)));
         }
     }
     return std::string(defaultValue);
+}
+
+bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view value) {
+    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
+        HasLineBreak(value) || section.find(']') != std::string_view::npos ||
+        key.find('=') != std::string_view::npos) {
+        return false;
+    }
+    auto lines = ReadLines(path);
+    if (!lines) {
+        return false;
+    }
+    const std::string entry = std::string(key) + "=" + std::string(value);
+
+    std::optional<std::size_t> header;
+    for (std::size_t i = 0; i < lines->size() && !header; ++i) {
+        const auto name = SectionOf((*lines)[i]);
+        if (name && EqualIgnoringCase(*name, section)) {
+            header = i;
+        }
+    }
+    if (header) {
+        std::size_t end = *header + 1;
+        while (end < lines->size() && !SectionOf((*lines)[end])) {
+            ++end;
+        }
+        bool replaced = false;
+        std::size_t insertAt = *header + 1;
+        for (std::size_t i = *header + 1; i < end && !replaced; ++i) {
+            if (IsKeyLine((*lines)[i], key)) {
+                (*lines)[i] = entry;
+                replaced = true;
+            } else if (!Trim((*lines)[i]).empty()) {
+                insertAt = i + 1;
+            }
+        }
+        if (!replaced) {
+            lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+        }
+    } else {
+        if (!lines->empty() && !Trim(lines->back()).empty()) {
+            lines->emplace_back();
+        }
+        std::string sectionLine(1, '[');
+        sectionLine.append(section).append(1, ']');
+        lines->push_back(std::move(sectionLine));
+        lines->push_back(entry);
+    }
+
+    std::string content;
+    for (const std::string& line : *lines) {
+        content += line;
+        content += '\n';
+    }
+    const std::string folder = file_io::DirectoryOf(path);
+    if (folder.starts_with('/') && MakeFolders(folder, 0777) != 0) {
+        return false;
+    }
+    return SaveFileSafely(path, content) == 0;
 }
 
 char ReadStoredLanguage() {

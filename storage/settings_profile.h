@@ -1,5 +1,5 @@
-// Reading the settings profile without a window: where jubelio.ini lives and one value from it,
-// by the same rules the window's profile uses, so the command-line modes see the same language.
+// The settings profile, jubelio.ini: where it lives, one value read from it and one value stored
+// in it. The window (through platform/profile.h) and the command-line modes use the same code.
 #pragma once
 
 #include <string>
@@ -7,8 +7,7 @@
 
 namespace jubelio {
 
-// $XDG_CONFIG_HOME/jubelio.ini when that variable holds an absolute path, else
-// ~/.config/jubelio.ini; follows the environment at every call.
+// jubelio.ini in ConfigFolder() (user_folders.h); follows the environment at every call.
 std::string SettingsProfilePath();
 
 // The value of key in section of the profile at path, blanks around it trimmed; section and key
@@ -16,6 +15,14 @@ std::string SettingsProfilePath();
 // or the file cannot be read.
 std::string ReadProfileValue(const std::string& path, std::string_view section,
                              std::string_view key, std::string_view defaultValue);
+
+// Stores value under key in section of the profile at path, keeping every other line as it was;
+// creates the file and its folders when needed. An empty value is stored as such. The file is
+// replaced by the safe save of register_file.h. False when the profile cannot be read or
+// written, or when a name or the value cannot stand in an INI line (line breaks, an empty name,
+// '=' in a key, ']' in a section).
+bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view value);
 
 // The language code stored in the user's profile (NUL when none is stored).
 char ReadStoredLanguage();

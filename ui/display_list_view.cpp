@@ -7,13 +7,13 @@ DisplayListView::~DisplayListView() {
     Detach();
 }
 
-void DisplayListView::Attach(RegisterLists& lists, platform::ListBox* displayList,
+void DisplayListView::Attach(RegisterModel& model, platform::ListBox* displayList,
                              platform::ListBox* store) {
     Detach();
-    m_lists = &lists;
+    m_model = &model;
     m_displayList = displayList;
     m_store = store;
-    m_lists->SetObserver(this);
+    m_model->SetObserver(this);
     if (m_displayList != nullptr) {
         m_displayList->AttachSource(&m_lineColumn);
     }
@@ -23,8 +23,8 @@ void DisplayListView::Attach(RegisterLists& lists, platform::ListBox* displayLis
 }
 
 void DisplayListView::Detach() {
-    if (m_lists != nullptr) {
-        m_lists->SetObserver(nullptr);
+    if (m_model != nullptr) {
+        m_model->SetObserver(nullptr);
     }
     if (m_displayList != nullptr) {
         m_displayList->AttachSource(nullptr);
@@ -32,25 +32,12 @@ void DisplayListView::Detach() {
     if (m_store != nullptr) {
         m_store->AttachSource(nullptr);
     }
-    m_lists = nullptr;
+    m_model = nullptr;
     m_displayList = nullptr;
     m_store = nullptr;
 }
 
-DisplayListView::Batch::Batch(DisplayListView& view) : m_view(view) {
-    ++m_view.m_batches;
-}
-
-DisplayListView::Batch::~Batch() {
-    if (--m_view.m_batches == 0) {
-        m_view.Tell([](platform::ListBox& box) { box.SourceReset(); });
-    }
-}
-
 template <typename Notice> void DisplayListView::Tell(Notice notice) {
-    if (m_batches > 0) {
-        return;
-    }
     for (platform::ListBox* box : {m_displayList, m_store}) {
         if (box != nullptr) {
             notice(*box);
@@ -75,15 +62,15 @@ void DisplayListView::Reset(std::size_t) {
 }
 
 std::size_t DisplayListView::Column::Count() const {
-    return m_view.m_lists != nullptr ? m_view.m_lists->Count() : 0;
+    return m_view.m_model != nullptr ? m_view.m_model->Count() : 0;
 }
 
 const std::string& DisplayListView::Column::Text(std::size_t index) const {
     static const std::string empty;
-    if (m_view.m_lists == nullptr) {
+    if (m_view.m_model == nullptr) {
         return empty;
     }
-    return m_lines ? m_view.m_lists->Line(index) : m_view.m_lists->Record(index);
+    return m_lines ? m_view.m_model->Line(index) : m_view.m_model->Record(index);
 }
 
 } // namespace jubelio

@@ -1,9 +1,9 @@
-// Shows the register's lists in the main window's list boxes: the display lines in the visible
-// list, the records in the hidden record store. A batch of changes (a load, a rebuild) reaches
-// the list boxes as one reset instead of one notice per line.
+// Shows the register model in the main window's list boxes: the display lines in the visible
+// list, the records in the hidden record store. The model tells a load or a rebuild as one
+// reset, single changes as single notices, and the list boxes follow.
 #pragma once
 
-#include "core/register_lists.h"
+#include "core/register_model.h"
 #include "platform/list_box.h"
 
 #include <cstddef>
@@ -18,21 +18,9 @@ public:
     DisplayListView(const DisplayListView&) = delete;
     DisplayListView& operator=(const DisplayListView&) = delete;
 
-    // Either list box may be nullptr. The lists and the list boxes must outlive the attachment.
-    void Attach(RegisterLists& lists, platform::ListBox* displayList, platform::ListBox* store);
+    // Either list box may be nullptr. The model and the list boxes must outlive the attachment.
+    void Attach(RegisterModel& model, platform::ListBox* displayList, platform::ListBox* store);
     void Detach();
-
-    // While a batch is open the list boxes hear nothing; the last one to close resets them.
-    class Batch {
-    public:
-        explicit Batch(DisplayListView& view);
-        ~Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-
-    private:
-        DisplayListView& m_view;
-    };
 
     void Inserted(std::size_t i) override;
     void Deleted(std::size_t i) override;
@@ -53,12 +41,11 @@ private:
 
     template <typename Notice> void Tell(Notice notice);
 
-    RegisterLists* m_lists = nullptr;
+    RegisterModel* m_model = nullptr;
     platform::ListBox* m_displayList = nullptr;
     platform::ListBox* m_store = nullptr;
     Column m_lineColumn{*this, true};
     Column m_recordColumn{*this, false};
-    int m_batches = 0;
 };
 
 } // namespace jubelio

@@ -3,7 +3,6 @@
 #include "ui/register_dlg.h"
 
 #include "core/cp1252.h"
-#include "core/display_line.h"
 #include "core/display_order.h"
 #include "platform/accessibility.h"
 #include "platform/clock.h"
@@ -18,6 +17,7 @@
 #include "storage/file_messages.h"
 #include "storage/language_setting.h"
 #include "storage/register_file.h"
+#include "storage/register_read.h"
 #include "ui/about_dlg.h"
 #include "ui/help_texts.h"
 #include "ui/language_dlg.h"
@@ -155,7 +155,7 @@ int CRegisterDlg::OnCreate() {
 }
 
 bool CRegisterDlg::OnInitDialog() {
-    m_view.Attach(m_lists, &GetListBox(IDC_DISPLAY_LIST), &GetListBox(IDC_RECORD_STORE));
+    m_view.Attach(m_model, &GetListBox(IDC_DISPLAY_LIST), &GetListBox(IDC_RECORD_STORE));
     CDialog::OnInitDialog();
 
     const std::string_view aboutEntry = res::LoadResourceString(IDS_ABOUTBOX);
@@ -170,8 +170,8 @@ bool CRegisterDlg::OnInitDialog() {
 
     m_sortMode = kSortChronological;
     m_dirty = 0;
-    m_language =
-        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, ""));
+    m_model.SetLanguage(
+        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, "")));
     ReadToday();
     const int error = LoadDataFile();
     ApplyLanguage();
@@ -180,7 +180,7 @@ bool CRegisterDlg::OnInitDialog() {
         m_dataUnread = true;
         platform::MessageBox(
             this,
-            ReadErrorMessage(m_language, kRegisterFileName, platform::GetSystemErrorText(error)),
+            ReadErrorMessage(Language(), kRegisterFileName, platform::GetSystemErrorText(error)),
             std::nullopt, platform::MB_OK);
     }
     return true;
@@ -199,22 +199,23 @@ void CRegisterDlg::OnDestroy() {
         } else {
             // The changes go to a file of their own first, so that a logout that does not wait
             // for the message below loses nothing.
-            const RescueResult rescue = WriteRescueFile(ComposeRegisterText(m_lists, false));
+            const RescueResult rescue =
+                WriteRescueFile(ComposeRegisterText(m_model.Lists(), false));
             if (outcome.step == SaveStep::Failed) {
-                text = WriteErrorMessage(m_language, kRegisterFileName,
+                text = WriteErrorMessage(Language(), kRegisterFileName,
                                          platform::GetSystemErrorText(outcome.error)) +
                        "\n\n";
             }
             if (rescue.error == 0) {
-                text += RescueNotice(m_language, Displayable(rescue.path));
+                text += RescueNotice(Language(), Displayable(rescue.path));
             } else {
-                text += RescueFailedNotice(m_language, platform::GetSystemErrorText(rescue.error));
+                text += RescueFailedNotice(Language(), platform::GetSystemErrorText(rescue.error));
                 type |= platform::MB_ICONWARNING;
             }
         }
         if (!outcome.keptOriginal.empty()) {
             text += (text.empty() ? "" : "\n\n") +
-                    OriginalKeptNotice(m_language, Displayable(outcome.keptOriginal));
+                    OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal));
         }
         if (!text.empty()) {
             platform::MessageBox(this, text, kMessageCaption, type);
@@ -236,9 +237,7 @@ void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
 
 void CRegisterDlg::ReadToday() {
     const platform::SystemTime now = platform::GetLocalTime();
-    m_todayYear = now.year;
-    m_todayMonth = now.month;
-    m_todayDay = now.day;
+    m_model.SetToday({now.year, now.month, now.day});
     if (ClockFieldsShown()) {
         m_clockYear = now.year;
         m_clockMonth = now.month;
@@ -282,7 +281,8 @@ void CRegisterDlg::ShowClockTime() {
 void CRegisterDlg::DayChangeTick() {
     const Date before = Today();
     ReadToday();
-    if (before.year != m_todayYear || before.month != m_todayMonth || before.day != m_todayDay) {
+    const Date after = Today();
+    if (before.year != after.year || before.month != after.month || before.day != after.day) {
         RebuildLists();
         UpdateData(false);
     }
@@ -321,17 +321,20 @@ void CRegisterDlg::EndByRequest() {
     OnCancel();
 }
 
+void CRegisterDlg::TakeOrderFields() {
+    m_model.SetSortMode(m_sortMode);
+    m_model.SetReverse(m_reverse);
+}
+
 void CRegisterDlg::RebuildLists() {
-    {
-        DisplayListView::Batch batch(m_view);
-        jubelio::RebuildLists(m_lists, m_sortMode, m_reverse, Today(), m_language);
-    }
+    TakeOrderFields();
+    m_model.Rebuild();
     UpdateData(false);
 }
 
-void CRegisterDlg::InsertRecord(std::string record, std::string line) {
-    jubelio::InsertRecord(m_lists, std::move(record), std::move(line), m_sortMode, m_reverse,
-                          Today());
+RegisterModel::Placement CRegisterDlg::InsertRecord(std::string record) {
+    TakeOrderFields();
+    return m_model.Insert(std::move(record));
 }
 
 bool CRegisterDlg::ClockFieldsShown() const {
@@ -356,32 +359,20 @@ bool CRegisterDlg::LoadRegisterFile(const std::string& path, bool replace, bool 
                                     RegisterFileRead& read) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     if (resolved.ok()) {
-        read = ReadRegisterLines(resolved.fileName);
+        TakeOrderFields();
+        read = ReadRegisterInto(resolved.fileName, m_model,
+                                replace ? RegisterModel::LoadMode::kReplace
+                                        : RegisterModel::LoadMode::kAppend);
     } else {
         read.error = resolved.error;
     }
     if (!read.opened) {
         if (reportErrors) {
             platform::MessageBox(
-                this, ReadErrorMessage(m_language, path, platform::GetSystemErrorText(read.error)),
+                this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(read.error)),
                 std::nullopt, platform::MB_OK);
         }
         return false;
-    }
-    {
-        DisplayListView::Batch batch(m_view);
-        if (replace) {
-            m_lists.Clear();
-        }
-        const std::size_t expected = m_lists.Count() + read.records.size();
-        for (std::string& record : read.records) {
-            std::string line = MakeDisplayLine(record, Today(), m_language);
-            InsertChronological(m_lists, std::move(record), std::move(line), m_reverse, Today());
-        }
-        // The insertion rules left out a record of a person already there.
-        if (m_lists.Count() != expected) {
-            read.linesLeftOut = true;
-        }
     }
     UpdateData(false);
     return true;
@@ -400,16 +391,17 @@ int CRegisterDlg::LoadDataFile() {
 
 bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecords) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
-    const int error = resolved.ok() ? SaveFileSafely(resolved.fileName,
-                                                     ComposeRegisterText(m_lists, reducedRecords))
-                                    : resolved.error;
+    const int error = resolved.ok()
+                          ? SaveFileSafely(resolved.fileName,
+                                           ComposeRegisterText(m_model.Lists(), reducedRecords))
+                          : resolved.error;
     if (error != 0) {
         platform::MessageBox(
-            this, WriteErrorMessage(m_language, path, platform::GetSystemErrorText(error)),
+            this, WriteErrorMessage(Language(), path, platform::GetSystemErrorText(error)),
             std::nullopt, platform::MB_OK);
         return false;
     }
-    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(m_language));
+    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(Language()));
     return true;
 }
 
@@ -425,7 +417,7 @@ CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
     const FileState now = CurrentState(resolved.fileName);
     if (now.exists && (m_dataUnread || now != m_dataState)) {
         const std::string question =
-            m_dataUnread ? ReplaceUnreadQuestion(m_language) : ReplaceChangedQuestion(m_language);
+            m_dataUnread ? ReplaceUnreadQuestion(Language()) : ReplaceChangedQuestion(Language());
         if (platform::MessageBox(this, question, kMessageCaption,
                                  platform::MB_YESNO | platform::MB_ICONWARNING |
                                      platform::MB_DEFBUTTON2) != platform::IDYES) {
@@ -444,14 +436,14 @@ CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
     m_keepOriginal = false;
     FileState written;
     outcome.error =
-        SaveFileSafely(resolved.fileName, ComposeRegisterText(m_lists, false), &written);
+        SaveFileSafely(resolved.fileName, ComposeRegisterText(m_model.Lists(), false), &written);
     if (outcome.error != 0) {
         return outcome;
     }
     outcome.step = SaveStep::Saved;
     m_dataState = written;
     m_dataUnread = false;
-    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(m_language));
+    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(Language()));
     return outcome;
 }
 
@@ -461,13 +453,13 @@ void CRegisterDlg::SaveRegister() {
         m_dirty = 0;
     } else if (outcome.step == SaveStep::Failed) {
         platform::MessageBox(this,
-                             WriteErrorMessage(m_language, kRegisterFileName,
+                             WriteErrorMessage(Language(), kRegisterFileName,
                                                platform::GetSystemErrorText(outcome.error)),
                              std::nullopt, platform::MB_OK);
     }
     if (!outcome.keptOriginal.empty()) {
         platform::MessageBox(this,
-                             OriginalKeptNotice(m_language, Displayable(outcome.keptOriginal)),
+                             OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal)),
                              kMessageCaption, platform::MB_OK);
     }
 }
@@ -478,7 +470,7 @@ void CRegisterDlg::OnSave() {
 
 void CRegisterDlg::OnUndoAll() {
     CUndoAllDlg dlg(this);
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     if (dlg.DoModal() == platform::IDOK) {
         LoadDataFile();
     }
@@ -486,7 +478,7 @@ void CRegisterDlg::OnUndoAll() {
 
 void CRegisterDlg::OnExit() {
     CQuitDlg dlg(this);
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     if (dlg.DoModal() == platform::IDOK) {
         OnOK();
     }
@@ -494,8 +486,8 @@ void CRegisterDlg::OnExit() {
 
 void CRegisterDlg::OnLanguage() {
     CLanguageDlg dlg(this);
-    dlg.m_language = m_language;
-    if (m_language == 'N') {
+    dlg.m_language = Language();
+    if (Language() == 'N') {
         dlg.m_choice = 0;
         dlg.m_prompt = "Velg språk"_cp;
     } else {
@@ -505,13 +497,13 @@ void CRegisterDlg::OnLanguage() {
     if (dlg.DoModal() == platform::IDOK) {
         UpdateData(false);
         m_dirty = 1;
-        m_language = dlg.m_language;
+        m_model.SetLanguage(dlg.m_language);
         ApplyLanguage();
     }
 }
 
 void CRegisterDlg::ApplyLanguage() {
-    const bool norwegian = m_language == 'N';
+    const bool norwegian = Language() == 'N';
     SetMenuDropDownText(0, norwegian ? "&Fil" : "&File");
     SetMenuDropDownText(1, norwegian ? "&Hjelp" : "Hel&p");
     for (const Label& label : MenuItemLabels()) {
@@ -531,17 +523,17 @@ void CRegisterDlg::ApplyLanguage() {
 }
 
 void CRegisterDlg::OnHelpButton() {
-    platform::MessageBox(this, MainWindowHelpText(m_language, m_lists.Count() > 0), kMessageCaption,
+    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0), kMessageCaption,
                          platform::MB_OK);
 }
 
 void CRegisterDlg::OnProgramHelp() {
-    platform::MessageBox(this, ProgramHelpText(m_language), kMessageCaption, platform::MB_OK);
+    platform::MessageBox(this, ProgramHelpText(Language()), kMessageCaption, platform::MB_OK);
 }
 
 void CRegisterDlg::OnAbout() {
     CAboutDlg dlg(this);
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     dlg.DoModal();
 }
 
@@ -574,11 +566,8 @@ void CRegisterDlg::OnImport() {
         platform::MessageBox(this, "kunne ikke åpne jubelio.txt"_cp, std::nullopt, platform::MB_OK);
         return;
     }
-    DisplayListView::Batch batch(m_view);
-    for (std::string& record : read.records) {
-        std::string line = MakeDisplayLine(record, Today(), m_language);
-        InsertChronological(m_lists, std::move(record), std::move(line), m_reverse, Today());
-    }
+    TakeOrderFields();
+    m_model.Load(std::move(read.records), RegisterModel::LoadMode::kAppend);
 }
 
 void CRegisterDlg::OnPaint(platform::Painter& painter) {

@@ -1,9 +1,10 @@
-// The main window: the register in its two parallel lists, shown in one of four orders, with the
-// commands that change, save, undo, relabel and explain it. Every command is a handler here.
+// The main window: the register model shown in its list boxes in one of four orders, with the
+// commands that change, save, undo, relabel and explain it. Every command is a handler here; the
+// register itself, its order and its rules are the model's.
 #pragma once
 
 #include "core/calendar.h"
-#include "core/register_lists.h"
+#include "core/register_model.h"
 #include "platform/dialog.h"
 #include "storage/file_state.h"
 #include "storage/register_file.h"
@@ -32,6 +33,14 @@ public:
         CRegisterDlg& m_dialog;
     };
 
+    // The register as this window holds it.
+    const RegisterModel& Model() const { return m_model; }
+    // 1 while the register holds changes not yet written to data.jub.
+    int Dirty() const { return m_dirty; }
+    // For a caller that takes the changes as dealt with (or as made) without this window's
+    // commands: the save on closing writes data.jub only when the flag is set.
+    void SetDirty(int dirty) { m_dirty = dirty; }
+
     // Reads a register file into the lists, every record in chronological position. False when
     // the file could not be read; the lists are then as they were, and with reportErrors the
     // user has seen why.
@@ -44,15 +53,16 @@ public:
     // could not be read at start-up, or that someone else changed since this window read or
     // wrote it, is replaced only after the user said yes.
     void SaveRegister();
-    // Relabels the window and its menu in m_language and rebuilds the lists.
+    // Relabels the window and its menu in the model's language and rebuilds the lists.
     void ApplyLanguage();
     // Reads today from the clock, and the clock fields too while they are shown.
     void ReadToday();
-    // Places every record anew by m_sortMode and m_reverse with lines for today in m_language.
+    // Places every record anew by the order the controls show, with lines for today in the
+    // model's language.
     void RebuildLists();
-    // Inserts a record and its line where m_sortMode and m_reverse put it.
-    void InsertRecord(std::string record, std::string line);
-    Date Today() const { return {m_todayYear, m_todayMonth, m_todayDay}; }
+    // Inserts a record and its line where the order the controls show puts it.
+    RegisterModel::Placement InsertRecord(std::string record);
+    Date Today() const { return m_model.Today(); }
     // Shows the six clock fields; nothing hides them again.
     void ShowClockFields();
     bool ClockFieldsShown() const;
@@ -80,28 +90,6 @@ public:
     void OnSortMode(int sortMode);
     void OnReverse();
 
-    // The register: record store and display list, entry i of one belonging to entry i of the
-    // other.
-    RegisterLists m_lists;
-
-    // Exchanged with the controls by UpdateData.
-    int m_reverse = 0;
-    int m_sortMode = -1;
-    int m_clockYear = 0;
-    int m_clockDay = 0;
-    int m_clockMinute = 0;
-    int m_clockMonth = 0;
-    int m_clockSecond = 0;
-    int m_clockHour = 0;
-
-    int m_todayYear = 0;
-    int m_todayMonth = 0;
-    int m_todayDay = 0;
-    // 1 while the lists hold changes not yet written to data.jub.
-    int m_dirty = 0;
-    // 'N' Norwegian, every other code English.
-    char m_language = '\0';
-
 protected:
     int OnCreate() override;
     bool OnInitDialog() override;
@@ -112,6 +100,10 @@ protected:
     void OnPaint(platform::Painter& painter) override;
 
 private:
+    char Language() const { return m_model.Language(); }
+    // The model takes the sort mode and reverse flag the controls last exchanged before each
+    // change of its lists, so that it places records as the controls show.
+    void TakeOrderFields();
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
@@ -130,6 +122,19 @@ private:
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
 
+    // Exchanged with the controls by UpdateData.
+    int m_reverse = 0;
+    int m_sortMode = -1;
+    int m_clockYear = 0;
+    int m_clockDay = 0;
+    int m_clockMinute = 0;
+    int m_clockMonth = 0;
+    int m_clockSecond = 0;
+    int m_clockHour = 0;
+
+    // The record store, the display list and their order; today and the language live here too.
+    RegisterModel m_model{Date{}, '\0'};
+    int m_dirty = 0;
     DisplayListView m_view;
     int m_holds = 0;
     bool m_tickWaiting = false;

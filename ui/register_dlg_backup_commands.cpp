@@ -29,7 +29,7 @@ void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>
 void CRegisterDlg::OnSaveBackup() {
     CSaveBackupDlg dlg(this);
     dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     if (directory) {
         UpdateData(true);
@@ -44,8 +44,8 @@ void CRegisterDlg::OnSaveBackup() {
 void CRegisterDlg::OnLoadBackup() {
     CLoadBackupDlg dlg(this);
     dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = m_language;
-    dlg.m_recordCount = m_lists.Count();
+    dlg.m_language = Language();
+    dlg.m_recordCount = m_model.Count();
     UpdateData(true);
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     // Without a directory to come back to, a chooser could leave data.jub out of reach.

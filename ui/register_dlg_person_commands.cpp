@@ -1,6 +1,5 @@
 // The main window's commands that add, change and remove one person.
 #include "core/cp1252.h"
-#include "core/display_line.h"
 #include "core/record.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
@@ -81,7 +80,7 @@ void CRegisterDlg::OnNew() {
         return;
     }
     CPersonDlg dlg(this);
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -90,13 +89,10 @@ void CRegisterDlg::OnNew() {
     if (record.starts_with(kClockTrigger)) {
         ShowClockFields();
     }
-    std::string line = MakeDisplayLine(record, Today(), m_language);
-    const std::size_t countBefore = m_lists.Count();
-    InsertRecord(std::move(record), std::move(line));
-    if (m_lists.Count() == countBefore) {
+    if (!InsertRecord(std::move(record)).placed) {
         // Nothing was added, so nothing is there to save; the memo entries typed are not in the
         // register either, which the message makes plain.
-        SaySamePersonIsThere(this, m_language);
+        SaySamePersonIsThere(this, Language());
         return;
     }
     m_dirty = 1;
@@ -109,8 +105,7 @@ void CRegisterDlg::OnEdit() {
     }
     platform::ListBox& displayList = GetListBox(IDC_DISPLAY_LIST);
     const std::optional<std::size_t> selected = SelectedLine(displayList);
-    const std::string original = selected ? m_lists.Record(*selected) : std::string();
-    const std::string originalLine = selected ? m_lists.Line(*selected) : std::string();
+    const std::string original = selected ? m_model.Record(*selected) : std::string();
 
     PersonRecord parts = ParseRecord(original);
     CPersonDlg dlg(this);
@@ -119,7 +114,7 @@ void CRegisterDlg::OnEdit() {
     dlg.m_month = std::move(parts.month);
     dlg.m_year = std::move(parts.year);
     dlg.m_memo = std::move(parts.memo);
-    dlg.m_language = m_language;
+    dlg.m_language = Language();
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -128,23 +123,16 @@ void CRegisterDlg::OnEdit() {
     // optional's value for uninitialized further down.
     constexpr std::size_t kGone = static_cast<std::size_t>(-1);
     const std::size_t at =
-        selected ? FindRecord(m_lists, *selected, original).value_or(kGone) : kGone;
-    if (at != kGone) {
-        m_lists.Delete(at);
-    }
+        selected ? FindRecord(m_model.Lists(), *selected, original).value_or(kGone) : kGone;
     std::string record =
         ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
-    std::string line = MakeDisplayLine(record, Today(), m_language);
-    const std::size_t countBefore = m_lists.Count();
-    InsertRecord(std::move(record), std::move(line));
+    // A person gone meanwhile is only inserted. Refused as the same person as another one
+    // already in the register, the person edited stays where it was.
+    TakeOrderFields();
+    const bool placed = m_model.Replace(at, std::move(record)).placed;
     displayList.SetCurSel(-1);
-    if (m_lists.Count() == countBefore) {
-        // The changed person is the same person as another one already in the register, which
-        // takes no second entry; the person edited must not vanish with the change.
-        if (at != kGone) {
-            m_lists.Insert(at, original, originalLine);
-        }
-        SaySamePersonIsThere(this, m_language);
+    if (!placed) {
+        SaySamePersonIsThere(this, Language());
         return;
     }
     m_dirty = 1;
@@ -154,15 +142,15 @@ void CRegisterDlg::OnDelete() {
     DayChangeHold hold(*this);
     platform::ListBox& displayList = GetListBox(IDC_DISPLAY_LIST);
     const std::optional<std::size_t> selected =
-        m_lists.Count() > 0 ? SelectedLine(displayList) : std::nullopt;
+        m_model.Count() > 0 ? SelectedLine(displayList) : std::nullopt;
     if (!selected) {
         platform::MessageBox(
             this,
-            Wording(m_language, "Det er ingen flere elementer i listen", "No more items in list"),
+            Wording(Language(), "Det er ingen flere elementer i listen", "No more items in list"),
             "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
-    const std::string original = m_lists.Record(*selected);
+    const std::string original = m_model.Record(*selected);
 
     PersonRecord parts = ParseRecord(original);
     CDeleteConfirmDlg dlg(this);
@@ -171,12 +159,13 @@ void CRegisterDlg::OnDelete() {
     dlg.m_month = std::move(parts.month);
     dlg.m_year = std::move(parts.year);
     dlg.m_question =
-        Wording(m_language, "Vil du fjerne denne posten?", "Do you want to delete this record?");
-    dlg.m_language = m_language;
+        Wording(Language(), "Vil du fjerne denne posten?", "Do you want to delete this record?");
+    dlg.m_language = Language();
     if (dlg.DoModal() == IDOK) {
-        if (const std::optional<std::size_t> at = FindRecord(m_lists, *selected, original)) {
+        if (const std::optional<std::size_t> at =
+                FindRecord(m_model.Lists(), *selected, original)) {
             m_dirty = 1;
-            m_lists.Delete(*at);
+            m_model.Remove(*at);
         }
         displayList.SetCurSel(-1);
     }

@@ -1,5 +1,5 @@
-// Reading the language from the settings profile without a window: the same file, the same
-// matching rules as the window's profile.
+// The settings profile: where it lives, reading a value by the profile's matching rules, and
+// storing one with the safe save that also writes the register.
 #include "storage/settings_profile.h"
 
 #include "storage_test_support.h"
@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace jubelio {
 namespace {
@@ -61,6 +63,29 @@ TEST(SettingsProfile, ValuesByTheProfileRules) {
         EXPECT_EQ(ReadProfileValue(path, c.section, c.key, "default"), c.expected) << c.name;
     }
     EXPECT_EQ(ReadProfileValue(dir / "absent.ini", "MJUB", "LANG", "d"), "d");
+}
+
+TEST(SettingsProfile, StoringGoesThroughTheSafeSave) {
+    test::TempDir dir;
+    const std::string real = dir / "real.ini";
+    const std::string link = dir / "jubelio.ini";
+    test::WriteBytes(real, "# kept\n[MJUB]\nLANG=E\n");
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    std::filesystem::create_symlink("real.ini", link);
+    ASSERT_TRUE(WriteProfileValue(link, "mjub", "lang", "N"));
+    // The link stays a link, and the file it names gets the new contents with its mode kept.
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::ReadBytes(real), "# kept\n[MJUB]\nlang=N\n");
+    struct stat st {};
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // Missing folders are made; a value that cannot stand in an INI line is refused unwritten.
+    const std::string deep = dir / "a/b/jubelio.ini";
+    ASSERT_TRUE(WriteProfileValue(deep, "MJUB", "LANG", "E"));
+    EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
+    EXPECT_FALSE(WriteProfileValue(deep, "MJUB", "LANG", "E\nF"));
+    EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
 }
 
 TEST(SettingsProfile, StoredLanguage) {

@@ -433,12 +433,12 @@ TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
             d.Click(IDOK);
         });
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
-            main.m_dirty = c.dirty;
+            main.SetDirty(c.dirty);
             // The backup, not the start-up, is what stores the language.
             ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
             d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
-            EXPECT_EQ(main.m_dirty, c.dirty);
-            main.m_dirty = 0;
+            EXPECT_EQ(main.Dirty(), c.dirty);
+            main.SetDirty(0);
         });
         EXPECT_EQ(Bytes(m_folder / "kopi.jub"), FileOf(c.written));
         EXPECT_EQ(platform::GetProfileString("MJUB", "LANG", ""), "N");
@@ -478,7 +478,7 @@ TEST_F(BackupCommands, RestoreReplacesOrAddsInChronologicalOrder) {
             }
             d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
             ExpectLists(d, c.after);
-            EXPECT_EQ(main.m_dirty, 1);
+            EXPECT_EQ(main.Dirty(), 1);
         });
         // Restored data reach data.jub when the window ends, without Save.
         EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf(c.after));
@@ -497,7 +497,7 @@ TEST_F(BackupCommands, RestoreIntoAnEmptyRegisterTakesTheWholeBackup) {
     RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
         d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
         ExpectLists(d, {kKari, kBjorn, kOla});
-        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_EQ(main.Dirty(), 1);
     });
 }
 
@@ -530,8 +530,8 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
             d.Dialog().SendCommand(c.command);
             ExpectLists(d, {kKari, kPer}, c.language);
             // A restore confirmed with OK marks the register changed even when nothing came.
-            EXPECT_EQ(main.m_dirty, c.command == ID_FILE_LOAD_BACKUP ? 1 : 0);
-            main.m_dirty = 0;
+            EXPECT_EQ(main.Dirty(), c.command == ID_FILE_LOAD_BACKUP ? 1 : 0);
+            main.SetDirty(0);
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const auto& box = run.MessageBoxes()[0];
@@ -561,7 +561,7 @@ TEST_F(BackupCommands, CancelChangesNothing) {
         d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
         d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
         ExpectLists(d, {kKari, kPer});
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
         EXPECT_EQ(fs::current_path(), m_folder);
     });
     EXPECT_EQ(chooser.seen.size(), 2u);
@@ -593,7 +593,7 @@ TEST_F(BackupCommands, AfterBrowsingElsewhereSaveStillWritesTheRegisterWhereItWa
         EXPECT_EQ(fs::current_path(), m_folder);
         ExpectLists(d, {kOla});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf({kOla}));
@@ -622,7 +622,7 @@ TEST_F(BackupCommands, DriveAGoesToTheFirstMediumAndWithoutOneNothingIsWritten) 
         fs::remove_all(m_folder / "media");
         fs::create_directory(m_folder / "media");
         d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
-        main.m_dirty = 0;
+        main.SetDirty(0);
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
     EXPECT_EQ(run.MessageBoxes()[0].text,
@@ -677,7 +677,7 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersTheCodePageCannotHold) {
         ExpectLists(d, {kBjorn});
 
         d.Click(IDC_SAVE);
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(chooser.seen.size(), 2u);

@@ -23,8 +23,8 @@ const std::string kBob = "Bob#14 2 1970#";
 const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
 
 void AddPerson(CRegisterDlg& w, const std::string& record) {
-    w.InsertRecord(record, MakeDisplayLine(record, w.Today(), w.m_language));
-    w.m_dirty = 1;
+    w.InsertRecord(record);
+    w.SetDirty(1);
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
@@ -42,9 +42,11 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 bool g_failRead = false;
 bool g_failWriteOpen = false;
 bool g_failFolderSync = false;
+// The descriptor data.jub was last opened with: the settings file is read through the same calls.
+int g_dataFd = -1;
 
 ssize_t FailingRead(int fd, void* buffer, size_t size) {
-    if (g_failRead) {
+    if (g_failRead && fd == g_dataFd) {
         errno = EIO;
         return -1;
     }
@@ -57,7 +59,11 @@ int FailingOpen(const char* path, int flags, mode_t mode) {
         errno = EACCES;
         return -1;
     }
-    return sys::Real().open(path, flags, mode);
+    const int fd = sys::Real().open(path, flags, mode);
+    if (std::string_view(path).ends_with("data.jub")) {
+        g_dataFd = fd;
+    }
+    return fd;
 }
 
 int FailingFsync(int fd) {
@@ -74,6 +80,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         g_failRead = g_failWriteOpen = g_failFolderSync = false;
+        g_dataFd = -1;
         m_calls = sys::Real();
         m_calls.read = FailingRead;
         m_calls.open = FailingOpen;
@@ -119,7 +126,7 @@ TEST_P(UnreadableAtStartUp, IsReportedAndReplacedOnlyAfterAnExplicitYes) {
         EXPECT_TRUE(StoredRecords(w).empty());
         AddPerson(w, kCecilie);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 1);
+        EXPECT_EQ(w.Dirty(), 1);
         d.Escape();
     });
     const int error = c.pipe ? EINVAL : EIO;
@@ -161,7 +168,7 @@ TEST_F(DataSafety, UnreadFileIsReplacedAfterYes) {
         g_failRead = false;
         AddPerson(w, kBob);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         // Once replaced, the file is this window's own: the next save asks nothing.
         AddPerson(w, kCecilie);
         d.Click(IDC_SAVE);
@@ -190,7 +197,7 @@ TEST_P(ChangedBehindTheWindow, AsksBeforeReplacingAndRescuesOnNo) {
         // The window's own saves are no change by someone else.
         AddPerson(w, kBob);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         RunMainWindow(run, second, [](CRegisterDlg& other, DialogDriver& otherDriver) {
             EXPECT_EQ(StoredRecords(other), (std::vector<std::string>{kBob, kAnna}));
             AddPerson(other, kCecilie);
@@ -200,7 +207,7 @@ TEST_P(ChangedBehindTheWindow, AsksBeforeReplacingAndRescuesOnNo) {
         run.AnswerMessageBox(answer);
         AddPerson(w, "Dag#1 1 1980#");
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, answer == IDYES ? 0 : 1);
+        EXPECT_EQ(w.Dirty(), answer == IDYES ? 0 : 1);
         if (answer == IDNO) {
             EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kBob, kAnna, kCecilie}));
             run.AnswerMessageBox(IDNO);
@@ -238,7 +245,7 @@ TEST_F(DataSafety, FileWrittenBehindTheWindowsBackIsNoticed) {
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         WriteBytes("data.jub", RegisterText({kBob}));
         d.Click(IDC_SAVE);
-        w.m_dirty = 0;
+        w.SetDirty(0);
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -301,8 +308,8 @@ TEST_F(DataSafety, RefusedWriteIsReportedWithTheSystemsTextAndChangesNothing) {
         g_failWriteOpen = true;
         d.Click(IDC_SAVE);
         g_failWriteOpen = false;
-        EXPECT_EQ(w.m_dirty, 1);
-        w.m_dirty = 0;
+        EXPECT_EQ(w.Dirty(), 1);
+        w.SetDirty(0);
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -318,7 +325,7 @@ TEST_F(DataSafety, SaveWhoseFolderCannotBeSyncedIsSaved) {
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         AddPerson(w, kAnna);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());

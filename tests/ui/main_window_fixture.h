@@ -61,8 +61,8 @@ inline std::vector<std::string> LinesFor(const std::vector<std::string>& records
 
 inline std::vector<std::string> StoredRecords(const CRegisterDlg& dlg) {
     std::vector<std::string> records;
-    for (std::size_t i = 0; i < dlg.m_lists.Count(); ++i) {
-        records.push_back(dlg.m_lists.Record(i));
+    for (std::size_t i = 0; i < dlg.Model().Count(); ++i) {
+        records.push_back(dlg.Model().Record(i));
     }
     return records;
 }

@@ -133,11 +133,11 @@ TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
     });
     RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
         d.Click(IDC_NEW);
         ExpectLists(
             d, {"Anna Lind#7 3 1962#", "Berit Dahl#7 3 1962##2005 party", "Carl Berg#1 1 1950#"});
-        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_EQ(main.Dirty(), 1);
         EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
     });
 }
@@ -173,11 +173,11 @@ TEST_F(PersonCommands, NewWithAPersonAlreadyThereSaysSoAndChangesNothing) {
         });
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_SORT_ALPHABETICAL);
-            main.m_dirty = c.dirty;
+            main.SetDirty(c.dirty);
             d.Click(IDC_NEW);
             ExpectLists(d, records, c.language);
-            EXPECT_EQ(main.m_dirty, c.dirty);
-            main.m_dirty = 0;
+            EXPECT_EQ(main.Dirty(), c.dirty);
+            main.SetDirty(0);
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -203,7 +203,7 @@ TEST_F(PersonCommands, CancelInThePersonDialogChangesNothing) {
         d.Click(IDC_EDIT);
         ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
         EXPECT_EQ(Selected(d), 1);
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
     });
 }
 
@@ -231,7 +231,7 @@ TEST_F(PersonCommands, NewCutsTheNameAndShowsTheClockFieldsForVisDato) {
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_NEW);
             ExpectLists(d, {c.stored + "#7 3 1962#"});
-            EXPECT_EQ(main.m_dirty, 1);
+            EXPECT_EQ(main.Dirty(), 1);
             for (int id : {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH, IDC_CLOCK_DAY, IDC_CLOCK_HOUR,
                            IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND}) {
                 EXPECT_EQ(d.IsVisible(id), c.clock) << id;
@@ -278,7 +278,7 @@ TEST_F(PersonCommands, EditReplacesTheSelectedPersonWhereTheOrderPutsThem) {
             c.start(d);
             ExpectLists(d, {"Carl Berg#1 1 1950#", "Dora Lind#07 3 1962##1998 ring"});
             EXPECT_EQ(Selected(d), -1);
-            EXPECT_EQ(main.m_dirty, 1);
+            EXPECT_EQ(main.Dirty(), 1);
         });
     }
 }
@@ -295,7 +295,7 @@ TEST_F(PersonCommands, EditWithoutSelectionOpensTheFirstAndCancelLeavesItSelecte
         d.Click(IDC_EDIT);
         EXPECT_EQ(Selected(d), 0);
         ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
-        EXPECT_EQ(main.m_dirty, 0);
+        EXPECT_EQ(main.Dirty(), 0);
     });
 }
 
@@ -310,7 +310,7 @@ TEST_F(PersonCommands, EditOnAnEmptyRegisterAddsAPersonWithoutTheClockTrigger) {
     RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
         d.Click(IDC_EDIT);
         ExpectLists(d, {"Vis Dato#01 01 1970#"});
-        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_EQ(main.Dirty(), 1);
         EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
     });
 }
@@ -341,7 +341,7 @@ TEST_F(PersonCommands, EditThatWouldMergeTwoPersonsKeepsTheOriginalAndSaysWhy) {
             d.ClickItem(IDC_DISPLAY_LIST, 1);
             d.Click(IDC_EDIT);
             ExpectLists(d, records, c.language);
-            EXPECT_EQ(main.m_dirty, 0);
+            EXPECT_EQ(main.Dirty(), 0);
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -370,7 +370,7 @@ TEST_F(PersonCommands, EditActsOnThePersonSelectedThoughTheDayChangesMeanwhile) 
                   (std::vector<std::string>{"Berit Dahl#16 6 1972#", "Anne Lind#15 6 1962#"}));
         EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0],
                   MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, 'E'));
-        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_EQ(main.Dirty(), 1);
     });
 }
 
@@ -389,7 +389,7 @@ TEST_F(PersonCommands, DeleteOnAnEmptyRegisterSaysSoAndChangesNothing) {
         RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_DELETE);
             ExpectLists(d, {});
-            EXPECT_EQ(main.m_dirty, 0);
+            EXPECT_EQ(main.Dirty(), 0);
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -435,7 +435,7 @@ TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
             d.Click(IDC_DELETE);
             EXPECT_EQ(Selected(d), 0);
             ExpectLists(d, records, c.language);
-            EXPECT_EQ(main.m_dirty, 0);
+            EXPECT_EQ(main.Dirty(), 0);
         });
     }
 }
@@ -453,7 +453,7 @@ TEST_F(PersonCommands, DeleteYesRemovesTheSelectedPersonFromBothLists) {
         d.Click(IDC_DELETE);
         ExpectLists(d, {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
         EXPECT_EQ(Selected(d), -1);
-        EXPECT_EQ(main.m_dirty, 1);
+        EXPECT_EQ(main.Dirty(), 1);
     });
 }
 
@@ -463,7 +463,12 @@ TEST_F(PersonCommands, DeleteActsOnThePersonSelectedThoughTheListsChangeMeanwhil
     run.OnDialog(IDD_DELETE_CONFIRM, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_DELETE_NAME), "Carl Berg");
         const std::string berit = "Berit Dahl#2 2 1972#";
-        m_main->m_lists.Insert(0, berit, MakeDisplayLine(berit, kToday, 'E'));
+        {
+            std::ofstream file(m_folder / "berit.jub", std::ios::binary);
+            file << "1001:" << berit << "\r\n";
+        }
+        // Loaded into the lists as they stand, Berit goes ahead of Anna by the date rule.
+        ASSERT_TRUE(m_main->ReadRegisterFile((m_folder / "berit.jub").string(), false, false));
         d.Click(IDOK);
     });
     RunMain(run, [](CRegisterDlg&, DialogDriver& d) {

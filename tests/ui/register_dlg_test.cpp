@@ -63,7 +63,7 @@ TEST_P(StartUp, ShowsTheRegisterChronologicallyInTheStoredLanguage) {
         for (int id : {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE, IDC_REVERSE}) {
             EXPECT_EQ(w.GetDlgItem(id).GetCheck(), 0) << id;
         }
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         EXPECT_EQ(w.GetListBox(IDC_DISPLAY_LIST).GetCurSel(), -1);
         EXPECT_EQ(d.FocusId(), IDC_DISPLAY_LIST);
         EXPECT_FALSE(d.IsVisible(IDC_IMPORT));
@@ -125,8 +125,8 @@ TEST_P(SortControls, RebuildInTheChosenOrderWithoutMarkingChanges) {
         EXPECT_EQ(ShownLines(w), LinesFor(c.order, k13Feb1999, 'E'));
         EXPECT_EQ(w.GetDlgItem(c.button).GetCheck(), 1);
         EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), c.reverse ? 1 : 0);
-        EXPECT_EQ(w.m_reverse, c.reverse ? 1 : 0);
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Model().Reverse(), c.reverse ? 1 : 0);
+        EXPECT_EQ(w.Dirty(), 0);
         if (c.reverse) {
             // A second click brings the forward order back.
             d.Click(IDC_REVERSE);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, DayChangeRebuildsAtTheFirstTickOfTheNewDay) {
         platform::testing::FireTimers();
         EXPECT_EQ(StoredRecords(w), kOn15Feb);
         EXPECT_EQ(ShownLines(w), LinesFor(kOn15Feb, k15Feb1999, 'E'));
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         d.Escape();
     });
 }
@@ -284,8 +284,8 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
-        EXPECT_EQ(w.m_language, c.result);
-        EXPECT_EQ(w.m_dirty, c.dirty);
+        EXPECT_EQ(w.Model().Language(), c.result);
+        EXPECT_EQ(w.Dirty(), c.dirty);
         const bool norwegian = c.result == 'N';
         // Every line re-formed in the language, the order and the sort controls kept.
         const std::vector<std::string> alphabetical = {kAnna, kBob, kCecilie};
@@ -296,7 +296,7 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
         EXPECT_EQ(d.Text(IDC_SORT_GROUP), norwegian ? "Sortering" : "Sort by");
         EXPECT_EQ(w.GetMenuDropDownText(0), norwegian ? "&Fil" : "&File");
         EXPECT_EQ(w.GetMenuItemText(ID_HELP_ABOUT), norwegian ? "&Om Jubelio" : "&About");
-        w.m_dirty = 0; // the setting reaches the profile only by a write, tested elsewhere
+        w.SetDirty(0); // the setting reaches the profile only by a write, tested elsewhere
         d.Escape();
     });
 }
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, HiddenImportAddsChronologicallyWithoutMarkingChanges) {
         const std::vector<std::string> expected = {kBob, "Erik#20 2 1990#", kAnna, kCecilie};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, k13Feb1999, 'E'));
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -414,12 +414,12 @@ TEST_F(MainWindowTest, HiddenImportWithoutItsFileSaysSoAndGoesOn) {
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        w.InsertRecord(kAnna, MakeDisplayLine(kAnna, w.Today(), w.m_language));
-        w.m_dirty = 1;
+        w.InsertRecord(kAnna);
+        w.SetDirty(1);
         w.SendCommand(IDC_IMPORT);
         ASSERT_TRUE(w.HasWindow());
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kAnna});
-        EXPECT_EQ(w.m_dirty, 1);
+        EXPECT_EQ(w.Dirty(), 1);
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);

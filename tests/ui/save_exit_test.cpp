@@ -22,8 +22,8 @@ const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
 
 // A person added the way the person commands add one.
 void AddPerson(CRegisterDlg& w, const std::string& record) {
-    w.InsertRecord(record, MakeDisplayLine(record, w.Today(), w.m_language));
-    w.m_dirty = 1;
+    w.InsertRecord(record);
+    w.SetDirty(1);
 }
 
 struct SaveCase {
@@ -44,7 +44,7 @@ TEST_P(SaveButton, WritesTheRegisterAndTheLanguageEvenWithoutChanges) {
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 0);
+        EXPECT_EQ(w.Dirty(), 0);
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -77,10 +77,10 @@ TEST_P(DirtyFlag, FollowsTheEventsThatChangeOrSaveTheRegister) {
     }
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
-        w.m_dirty = c.before;
+        w.SetDirty(c.before);
         c.act(d);
-        EXPECT_EQ(w.m_dirty, c.after);
-        w.m_dirty = 0;
+        EXPECT_EQ(w.Dirty(), c.after);
+        w.SetDirty(0);
         d.Escape();
     });
 }
@@ -152,9 +152,9 @@ TEST_P(ExitCommand, AsksAndOnYesEndsSavingOnlyUnsavedChanges) {
             d.Click(IDC_EXIT);
         }
         if (c.answer == IDCANCEL) {
-            EXPECT_EQ(w.m_dirty, c.dirty ? 1 : 0);
+            EXPECT_EQ(w.Dirty(), c.dirty ? 1 : 0);
             EXPECT_FALSE(fs::exists("data.jub"));
-            w.m_dirty = 0;
+            w.SetDirty(0);
             d.Escape();
         }
     });
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, TerminationSignalCancelsTheDialogOnTopThenEndsAndSaves) {
         AddPerson(w, kAnna);
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
         // The language dialog ended as by Cancel, which changes nothing.
-        EXPECT_EQ(w.m_language, '\0');
+        EXPECT_EQ(w.Model().Language(), '\0');
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
@@ -264,7 +264,7 @@ TEST_P(UndoAll, BringsBackTheLastSaveAndStaysDirty) {
         d.Click(IDC_UNDO_ALL);
         // Loaded in chronological order, whatever order is selected.
         EXPECT_EQ(StoredRecords(w), (std::vector<std::string>{kAnna, kCecilie}));
-        EXPECT_EQ(w.m_dirty, 1);
+        EXPECT_EQ(w.Dirty(), 1);
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, UndoAllWithoutDataFileChangesNothing) {
         AddPerson(w, kBob);
         d.Click(IDC_UNDO_ALL);
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kBob});
-        w.m_dirty = 0;
+        w.SetDirty(0);
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -316,7 +316,7 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         AddPerson(w, kAnna);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 1);
+        EXPECT_EQ(w.Dirty(), 1);
         d.Escape();
     });
     const auto& boxes = run.MessageBoxes();
@@ -381,8 +381,8 @@ TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
             AddPerson(w, "Person " + std::to_string(i) + "#1 1 1950#" + std::string(330, 'm'));
         }
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.m_dirty, 1);
-        w.m_dirty = 0; // the rescue on closing is tested on its own
+        EXPECT_EQ(w.Dirty(), 1);
+        w.SetDirty(0); // the rescue on closing is tested on its own
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, RegisterOnWriteProtectedMediumLoads) {
         EXPECT_EQ(StoredRecords(w), (std::vector<std::string>{kBob, kAnna}));
         // Saving there is refused by the medium and says so.
         d.Click(IDC_SAVE);
-        w.m_dirty = 0;
+        w.SetDirty(0);
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
