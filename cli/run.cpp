@@ -89,6 +89,12 @@ int RunUpcoming(int days) {
     return std::cout ? 0 : kFailed;
 }
 
+void DropQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) {
+        std::cerr << "jubelio: " << message.toStdString() << "\n";
+    }
+}
+
 int RunNotify(int days, int argc, char** argv) {
     const auto reg = ReadRegister();
     if (!reg) {
@@ -103,7 +109,10 @@ int RunNotify(int days, int argc, char** argv) {
         body += (body.empty() ? "" : "\n") + Utf8FromCp1252(line);
     }
     const std::string_view title = reg->language == 'N' ? "Fødselsdager"_cp : "Birthdays";
-    // The session bus wants an application object; a core one needs no display.
+    // The session bus wants an application object; a core one needs no display. Qt's own
+    // warnings (its bus thread may report a reply it drops while the program ends) are not the
+    // user's business: the one line on standard error is ours.
+    qInstallMessageHandler(DropQtWarnings);
     QCoreApplication app(argc, argv);
     const std::string error = SendNotification(Utf8FromCp1252(title), body);
     return error.empty() ? 0 : Fail(error);

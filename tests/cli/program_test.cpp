@@ -421,7 +421,7 @@ TEST_F(NotifyTest, NoServiceOrNoBusIsAnError) {
     const Result noService = RunIn({"--notify"});
     EXPECT_EQ(noService.status, 1);
     EXPECT_TRUE(noService.err.starts_with("jubelio: no notification service")) << noService.err;
-    EXPECT_EQ(std::count(noService.err.begin(), noService.err.end(), '\n'), 1);
+    EXPECT_EQ(std::count(noService.err.begin(), noService.err.end(), '\n'), 1) << noService.err;
 
     m_env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (m_dir / "no-bus");
     const Result noBus = RunIn({"--notify"});
