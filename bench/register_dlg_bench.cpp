@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/test_hooks.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "ui/register_dlg.h"
 
@@ -32,17 +33,16 @@ constexpr std::size_t kPeople = 10000;
 constexpr int kBareList = 1000;
 
 // A dialog of the main window's size with nothing but a list box.
-const platform::DialogTemplate kBareWindow{
-    9100,
-    327,
-    234,
-    platform::kCaption,
-    "List",
-    "Fixedsys",
-    8,
-    0,
-    {{kBareList, platform::ControlKind::ListBox, 59, 2, 261, 180,
-      platform::kBorder | platform::kVScroll | platform::kNotify, ""}}};
+const res::DialogTemplate kBareWindow{9100,
+                                      327,
+                                      234,
+                                      res::kCaption,
+                                      "List",
+                                      "Fixedsys",
+                                      8,
+                                      0,
+                                      {{kBareList, res::ControlKind::ListBox, 59, 2, 261, 180,
+                                        res::kBorder | res::kVScroll | res::kNotify, ""}}};
 
 // The lines of a file as strings, for the bare dialog's list.
 class FileLines : public platform::ListSource {
