@@ -8,7 +8,9 @@
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
+#include "core/fast_order.h"
 #include "core/record.h"
+#include "core/record_keys.h"
 #include "core/register_lists.h"
 #include "fuzz_check.h"
 #include "lists_compare.h"
@@ -30,7 +32,23 @@ namespace {
 // lists that RebuildLists leaves from the same lists, order, day and language.
 using RebuildFunction = void (*)(RegisterLists& lists, int sortMode, int reverse, Date today,
                                  char language);
-constexpr std::array<RebuildFunction, 0> kOtherRebuilds{};
+// The computed order of the register model: every record's keys parsed once, the final order at
+// once, then the lines for today.
+void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today, char language) {
+    std::vector<std::string> records;
+    std::vector<RecordKeys> keys;
+    for (std::size_t i = 0; i < lists.Count(); ++i) {
+        records.push_back(lists.Record(i));
+        keys.push_back(KeysOf(records.back()));
+    }
+    const std::vector<std::size_t> order = OrderFromEmpty(records, keys, sortMode, reverse, today);
+    lists.Clear();
+    for (const std::size_t i : order) {
+        lists.Insert(lists.Count(), records[i], MakeDisplayLine(records[i], today, language));
+    }
+}
+
+constexpr std::array<RebuildFunction, 1> kOtherRebuilds{ComputedRebuild};
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
