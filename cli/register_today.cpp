@@ -18,6 +18,8 @@ RegisterToday ReadRegisterForToday(const std::string& path, Date today, char lan
         return result;
     }
     result.lists = model.Lists();
+    result.state = read.state;
+    result.linesLeftOut = read.linesLeftOut;
     return result;
 }
 

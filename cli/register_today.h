@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/register_lists.h"
+#include "storage/file_state.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct RegisterToday {
     // A missing file is an empty register, as for the window; any other failure is an errno.
     int error = 0;
     RegisterLists lists;
+    // How the file stood when read, so that a save can tell whether someone changed it since.
+    FileState state;
+    // The file holds lines the register does not keep; a save would drop them.
+    bool linesLeftOut = false;
 };
 
 RegisterToday ReadRegisterForToday(const std::string& path, Date today, char language);

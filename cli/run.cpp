@@ -11,6 +11,7 @@
 #include "cli/vcard_import.h"
 #include "core/cp1252.h"
 #include "storage/file_io.h"
+#include "storage/file_state.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
 
@@ -148,13 +149,36 @@ int RunImport(const std::string& file) {
     }
     const ImportResult result =
         ImportContacts(reg->read.lists, *contacts, reg->today, reg->language);
+    std::string keptCopy;
     if (result.added > 0) {
+        const std::string path(kRegisterFileName);
+        // The same protections as the window's save: nobody else's changes are replaced, and lines
+        // the register does not keep are copied aside before the file loses them.
+        if (!(CurrentState(path) == reg->read.state)) {
+            return Fail(path +
+                        " was changed by another program during the import; nothing written");
+        }
+        if (reg->read.linesLeftOut) {
+            const RescueResult copy = RescueCopyOf(path);
+            if (copy.error != 0) {
+                return Fail("cannot keep a copy of " + path +
+                            " as it was: " + SystemText(copy.error) + "; nothing written");
+            }
+            keptCopy = copy.path;
+        }
         if (const int error = SaveRegister(reg->read.lists); error != 0) {
-            return Fail("cannot write " + std::string(kRegisterFileName) + ": " +
-                        SystemText(error));
+            return Fail("cannot write " + path + ": " + SystemText(error));
         }
     }
     std::cout << ImportReport(result, reg->language);
+    if (!keptCopy.empty()) {
+        std::cout << (reg->language == 'N'
+                          ? "data.jub hadde linjer som registeret ikke tar vare på; filen slik "
+                            "den var, er kopiert til: "
+                          : "data.jub held lines the register does not keep; the file as it was is "
+                            "copied to: ")
+                  << keptCopy << "\n";
+    }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
 }

@@ -270,6 +270,26 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
     EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
 }
 
+// Lines the register does not keep (no prefix, the same person twice) would be lost by the save:
+// the file as it was is copied aside first.
+TEST_F(ProgramTest, ImportKeepsAFileWithLinesTheRegisterDropsAsItWas) {
+    const std::string before =
+        "1001:Anna#7 3 1962#\r\nwritten by hand\r\n1001:Anna#7 3 1962# #x1\r\n";
+    test::WriteBytes(m_dir / "work/data.jub", before);
+    const std::string sample = std::string(JUBELIO_VCARD_SAMPLES) + "/thunderbird-3.0.vcf";
+
+    const Result result = RunIn({"--import-vcard", sample});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string copied = "copied to: ";
+    const std::size_t at = result.out.find(copied);
+    ASSERT_NE(at, std::string::npos) << result.out;
+    const std::string copy =
+        result.out.substr(at + copied.size(), result.out.size() - at - copied.size() - 1);
+    EXPECT_TRUE(copy.starts_with(m_dir / "data/jubelio/")) << copy;
+    EXPECT_EQ(test::ReadBytes(copy), before);
+    EXPECT_NE(test::ReadBytes(m_dir / "work/data.jub"), before);
+}
+
 TEST_F(ProgramTest, ImportRefusesWhatIsNoVCard) {
     WriteRegister({"Anna#7 3 1962#"});
     const std::string before = test::ReadBytes(m_dir / "work/data.jub");
