@@ -10,7 +10,7 @@
 
 namespace jubelio::cli {
 
-RegisterToday ReadRegisterForToday(const std::string& path, Date today, char language) {
+RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language) {
     RegisterToday result;
     RegisterFileRead read = ReadRegisterLines(path);
     if (!read.opened) {

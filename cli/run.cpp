@@ -10,6 +10,7 @@
 #include "cli/register_today.h"
 #include "cli/vcard_import.h"
 #include "core/cp1252.h"
+#include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
@@ -62,11 +63,11 @@ int SaveRegister(const RegisterLists& lists) {
 struct Register {
     RegisterToday read;
     Date today;
-    char language;
+    Language language;
 };
 
 std::optional<Register> ReadRegister() {
-    Register result{{}, LocalToday(), ReadStoredLanguage()};
+    Register result{{}, LocalToday(), LanguageOfCode(ReadStoredLanguage())};
     result.read =
         ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
     if (result.read.error != 0) {
@@ -102,7 +103,7 @@ int RunNotify(int days, int argc, char** argv) {
     for (const std::string& line : lines) {
         body += (body.empty() ? "" : "\n") + Utf8FromCp1252(line);
     }
-    const std::string_view title = reg->language == 'N' ? "Fødselsdager"_cp : "Birthdays";
+    const std::string_view title = Text(TextId::kNotificationTitle, reg->language);
     // The session bus wants an application object; a core one needs no display.
     QCoreApplication app(argc, argv);
     const std::string error = SendNotification(Utf8FromCp1252(title), body);

@@ -147,8 +147,8 @@ static_assert(kNameAndVersion.size() + kAboutWhatEnglish.size() + kWrittenByEngl
 
 } // namespace
 
-std::string MainWindowHelpText(char language, bool registerHasPeople) {
-    const bool norwegian = language == 'N';
+std::string MainWindowHelpText(Language language, bool registerHasPeople) {
+    const bool norwegian = language == Language::kNorwegian;
     std::string text = Join(norwegian ? kMainHelpIntroNorwegian : kMainHelpIntroEnglish);
     if (registerHasPeople) {
         text += norwegian ? kDoubleClickNorwegian : kDoubleClickEnglish;
@@ -157,15 +157,16 @@ std::string MainWindowHelpText(char language, bool registerHasPeople) {
     return text;
 }
 
-std::string ProgramHelpText(char language) {
-    std::string text = language == 'N' ? Join(kProgramHelpNorwegian) : Join(kProgramHelpEnglish);
+std::string ProgramHelpText(Language language) {
+    std::string text =
+        language == Language::kNorwegian ? Join(kProgramHelpNorwegian) : Join(kProgramHelpEnglish);
     text += kFeedbackAddress;
     text += '\n';
     return text;
 }
 
-std::string AboutText(char language) {
-    const bool norwegian = language == 'N';
+std::string AboutText(Language language) {
+    const bool norwegian = language == Language::kNorwegian;
     std::string text(kNameAndVersion);
     text += norwegian ? kAboutWhatNorwegian : kAboutWhatEnglish;
     text += norwegian ? kWrittenByNorwegian : kWrittenByEnglish;

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/backup_file_types.h"
 
 #include <optional>
@@ -30,7 +31,7 @@ struct Texts {
     std::string_view helpSave;
 };
 
-const Texts& TextsFor(char language) {
+const Texts& TextsFor(Language language) {
     static const Texts norwegian{
         "Sett inn en disketten med sikkerhetskpi og press OK\n\n\n",
         "Diskett stasjon:\n",
@@ -60,7 +61,7 @@ const Texts& TextsFor(char language) {
         "before the backup is loaded.\n\n",
         "The data are not stored permanently until the Save button is pressed.\n",
     };
-    return language == 'N' ? norwegian : english;
+    return language == Language::kNorwegian ? norwegian : english;
 }
 
 } // namespace
@@ -103,7 +104,7 @@ void CLoadBackupDlg::OnHelp() {
         text += texts.helpAddToExisting;
     }
     text += texts.helpSave;
-    platform::MessageBox(this, text, "Jubelio", platform::MB_OK);
+    platform::MessageBox(this, text, Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 // The box has already changed its state; reading the controls lets the member follow it and

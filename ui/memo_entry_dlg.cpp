@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/memo_text.h"
 
 #include <string_view>
@@ -35,7 +36,7 @@ struct Texts {
     std::vector<std::string_view> helpAfterName;
 };
 
-const Texts& TextsFor(char language) {
+const Texts& TextsFor(Language language) {
     static const Texts norwegian{
         "Legg inn data i minnebok",
         "&Fjern",
@@ -74,12 +75,12 @@ const Texts& TextsFor(char language) {
          "suggestion.\n",
          "You may use any single word or number as input in the upper field"},
     };
-    return language == 'N' ? norwegian : english;
+    return language == Language::kNorwegian ? norwegian : english;
 }
 
 } // namespace
 
-std::string MemoEntryHelpText(std::string_view name, char language) {
+std::string MemoEntryHelpText(std::string_view name, Language language) {
     const Texts& texts = TextsFor(language);
     std::string text;
     for (std::string_view part : texts.helpBeforeName) {
@@ -155,7 +156,8 @@ void CMemoEntryDlg::OnRemove() {
 }
 
 void CMemoEntryDlg::OnHelp() {
-    platform::MessageBox(this, MemoEntryHelpText(m_name, m_language), "Jubelio", platform::MB_OK);
+    platform::MessageBox(this, MemoEntryHelpText(m_name, m_language),
+                         Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 } // namespace jubelio

@@ -18,7 +18,9 @@ struct Wording {
     std::string_view norwegian;
     std::string_view english;
 
-    std::string_view In(char language) const { return language == 'N' ? norwegian : english; }
+    std::string_view In(Language language) const {
+        return language == Language::kNorwegian ? norwegian : english;
+    }
 };
 
 struct FieldRule {
@@ -102,7 +104,8 @@ std::string WithNumbers(std::string_view pattern, std::initializer_list<int> num
 
 } // namespace
 
-std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text, char language) {
+std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text,
+                                           Language language) {
     const FieldRule& rule = RuleFor(field);
     const bool firstFits =
         !text.empty() && (IsDigit(text[0]) || (rule.leadingMinus && text[0] == '-'));
@@ -123,7 +126,7 @@ std::optional<CheckFailure> CheckDateField(DateField field, std::string_view tex
 
 std::optional<std::string> CheckPerson(std::string_view name, std::string_view day,
                                        std::string_view month, std::string_view year,
-                                       char language) {
+                                       Language language) {
     const int monthNumber = NumberOf(month);
     const int dayNumber = NumberOf(day);
     const int yearNumber = NumberOf(year);

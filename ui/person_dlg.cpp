@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
 
@@ -38,7 +39,7 @@ struct Texts {
     std::vector<std::string_view> helpWithMemo;
 };
 
-const Texts& TextsFor(char language) {
+const Texts& TextsFor(Language language) {
     static const Texts norwegian{
         "Minnebok",
         "Navn",
@@ -92,7 +93,7 @@ const Texts& TextsFor(char language) {
          "\nTo edit or remove an element of the memo list double-click\n", "the element\n",
          "\nTo add new elements to the memo list click the\n", "'Write in Memo List' button\n"},
     };
-    return language == 'N' ? norwegian : english;
+    return language == Language::kNorwegian ? norwegian : english;
 }
 
 std::string Join(const std::vector<std::string_view>& parts) {
@@ -109,7 +110,7 @@ void Warn(platform::CDialog* owner, std::string_view text) {
 
 } // namespace
 
-std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, char language) {
+std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, Language language) {
     const Texts& texts = TextsFor(language);
     if (nameEmpty) {
         return Join(texts.helpNoName);
@@ -293,8 +294,8 @@ void CPersonDlg::OnChangeMemoEntry() {
 
 void CPersonDlg::OnHelp() {
     const bool hasEntries = GetListBox(IDC_MEMO_LIST).GetCount() > 0;
-    platform::MessageBox(this, PersonHelpText(m_name.empty(), hasEntries, m_language), "Jubelio",
-                         platform::MB_OK);
+    platform::MessageBox(this, PersonHelpText(m_name.empty(), hasEntries, m_language),
+                         Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 } // namespace jubelio

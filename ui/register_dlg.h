@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/calendar.h"
+#include "core/language.h"
 #include "core/register_lists.h"
 #include "platform/dialog.h"
 #include "storage/file_state.h"
@@ -99,8 +100,10 @@ public:
     int m_todayDay = 0;
     // 1 while the lists hold changes not yet written to data.jub.
     int m_dirty = 0;
-    // 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // The texts' language, taken once from the stored code and changed by the language command.
+    Language m_language = Language::kEnglish;
+    // The code as stored, written back unchanged until the language command picks a language.
+    char m_languageCode = '\0';
 
 protected:
     int OnCreate() override;

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/backup_file_types.h"
 
 #include <optional>
@@ -29,7 +30,7 @@ struct Texts {
     std::vector<std::string_view> helpText;
 };
 
-const Texts& TextsFor(char language) {
+const Texts& TextsFor(Language language) {
     static const Texts norwegian{
         "Ta sikkerhetskopi",
         "Sett inn en diskett og press OK\n\n\n",
@@ -57,7 +58,7 @@ const Texts& TextsFor(char language) {
          "When the backup is given to another user, you may well choose not to include the "
          "memo list"},
     };
-    return language == 'N' ? norwegian : english;
+    return language == Language::kNorwegian ? norwegian : english;
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void CSaveBackupDlg::OnHelp() {
     for (std::string_view part : TextsFor(m_language).helpText) {
         text += part;
     }
-    platform::MessageBox(this, text, "Jubelio", platform::MB_OK);
+    platform::MessageBox(this, text, Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 // The box has already changed its state; reading the controls lets the member follow it and

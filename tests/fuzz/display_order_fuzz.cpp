@@ -29,7 +29,7 @@ namespace {
 // A second implementation of the rebuild joins the comparison here: it must leave exactly the
 // lists that RebuildLists leaves from the same lists, order, day and language.
 using RebuildFunction = void (*)(RegisterLists& lists, int sortMode, int reverse, Date today,
-                                 char language);
+                                 Language language);
 constexpr std::array<RebuildFunction, 0> kOtherRebuilds{};
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -104,7 +104,7 @@ struct Register {
     int sortMode = kSortChronological;
     int reverse = 0;
     Date today{};
-    char language = 'N';
+    Language language = Language::kNorwegian;
     // False after a load in another order, until the next rebuild.
     bool placedByMode = true;
 
@@ -253,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     reg.today = StartDay(data);
     reg.sortMode = SortModeFrom(data);
     reg.reverse = data.ConsumeBool() ? 0 : data.ConsumeIntegral<int>();
-    reg.language = data.ConsumeBool() ? 'N' : 'E';
+    reg.language = data.ConsumeBool() ? Language::kNorwegian : Language::kEnglish;
 
     constexpr int kMostSteps = 200;
     for (int step = 0; step < kMostSteps && data.remaining_bytes() > 0; ++step) {
@@ -278,7 +278,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             Rebuild(reg);
             break;
         case 6:
-            reg.language = reg.language == 'N' ? 'E' : 'N';
+            reg.language =
+                reg.language == Language::kNorwegian ? Language::kEnglish : Language::kNorwegian;
             Rebuild(reg);
             break;
         default:

@@ -6,8 +6,8 @@
 
 #include "core/cp1252.h"
 #include "platform/system_error_text.h"
-#include "storage/file_messages.h"
 #include "storage/sys_calls.h"
+#include "ui/file_messages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

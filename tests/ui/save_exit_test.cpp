@@ -4,7 +4,7 @@
 
 #include "core/cp1252.h"
 #include "platform/system_error_text.h"
-#include "storage/file_messages.h"
+#include "ui/file_messages.h"
 
 #include <QtTest/QTest>
 
