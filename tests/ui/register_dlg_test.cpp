@@ -284,7 +284,7 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
-        EXPECT_EQ(w.m_language, c.result);
+        EXPECT_EQ(w.m_languageCode, c.result);
         EXPECT_EQ(w.m_dirty, c.dirty);
         const bool norwegian = c.result == 'N';
         // Every line re-formed in the language, the order and the sort controls kept.
