@@ -2,7 +2,8 @@
 // are Windows-1252, as everywhere inside the program. A row marked kOneLanguage reads the same in
 // both languages on purpose. The words of the display line (ages, months, days, the
 // congratulation) stay with the display-line rule in core/display_line.cpp, which depends on
-// nothing; texts composed around a path or a number keep their fixed parts here.
+// nothing; texts composed around a path or a number keep their fixed parts here. The command
+// line's --help and error texts are English only and stay in cli/.
 #pragma once
 
 #include "core/cp1252.h"
@@ -53,6 +54,8 @@ enum class TextId {
     kSamePersonKept,
     kNoMoreItems,
     kImportFileMissing,
+    // The About entry of the main window's system menu.
+    kSystemMenuAbout,
     // The main window's menu.
     kMenuFile,
     kMenuHelp,
@@ -232,6 +235,8 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kNoMoreItems, "No more items in list", "Det er ingen flere elementer i listen"},
     // The hidden import is a developer's door; its message was only ever written in Norwegian.
     OneLanguage(TextId::kImportFileMissing, "kunne ikke åpne jubelio.txt"_cp),
+    // Added to the system menu once at start-up; relabelling by language never reaches it.
+    OneLanguage(TextId::kSystemMenuAbout, "&About Jubelio..."),
     {TextId::kMenuFile, "&File", "&Fil"},
     {TextId::kMenuHelp, "Hel&p", "&Hjelp"},
     {TextId::kMenuSaveBackup, "&Save to backup", "&Ta sikkerhetskopi"},
@@ -462,20 +467,28 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "navnet har tegn registeret ikke kan lagre"},
 }};
 
-// Every row stands at its id, and a one-language row has one text.
+// Every row stands at its id.
 consteval bool TableIsInOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i) {
         if (static_cast<std::size_t>(kTable[i].id) != i) {
-            return false;
-        }
-        if (kTable[i].languages == Languages::kOneLanguage &&
-            kTable[i].english != kTable[i].norwegian) {
             return false;
         }
     }
     return true;
 }
 static_assert(TableIsInOrder(), "the rows of the text table follow TextId");
+
+// Two equal texts in a row meant for both languages are a translation forgotten; a text that is
+// meant to read the same is marked kOneLanguage.
+consteval bool EveryTextHasItsLanguages() {
+    for (const Row& row : kTable) {
+        if ((row.english == row.norwegian) != (row.languages == Languages::kOneLanguage)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryTextHasItsLanguages(), "a text of the table lacks its second language");
 
 } // namespace texts
 
