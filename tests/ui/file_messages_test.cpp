@@ -30,8 +30,7 @@ TEST(FileMessages, PrefixPathEmptyLineSystemText) {
 
 TEST(FileMessages, RescueNoticeNamesTheFileInBothLanguages) {
     for (Language language : {Language::kNorwegian, Language::kEnglish}) {
-        std::string notice =
-            RescueNotice(LanguageOfCode(language), "/home/kari/.local/share/jubelio/data-1.jub");
+        std::string notice = RescueNotice(language, "/home/kari/.local/share/jubelio/data-1.jub");
         EXPECT_NE(notice.find("\n\n/home/kari/.local/share/jubelio/data-1.jub\n\n"),
                   std::string::npos)
             << notice;
