@@ -15,8 +15,8 @@
 namespace {
 
 using jubelio::platform::CDialog;
-using jubelio::platform::ControlKind;
-using jubelio::platform::DialogTemplate;
+using jubelio::res::ControlKind;
+using jubelio::res::DialogTemplate;
 
 constexpr int kList = 1000;
 constexpr std::size_t kLines = 100000;
@@ -25,13 +25,13 @@ const DialogTemplate kWindow{
     9100,
     327,
     234,
-    jubelio::platform::kCaption,
+    jubelio::res::kCaption,
     "List",
     "Fixedsys",
     8,
     0,
     {{kList, ControlKind::ListBox, 59, 2, 261, 180,
-      jubelio::platform::kBorder | jubelio::platform::kVScroll | jubelio::platform::kNotify, ""}}};
+      jubelio::res::kBorder | jubelio::res::kVScroll | jubelio::res::kNotify, ""}}};
 
 class Lines : public jubelio::platform::ListSource {
 public:

@@ -3,6 +3,7 @@
 
 #include "platform/dialog_window.h"
 #include "platform/qt_text.h"
+#include "platform/static_text.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -26,10 +27,10 @@ void ApplyLineLimit(QLineEdit* edit, int limit, qsizetype textLength) {
 
 } // namespace
 
-Control::Control(CDialog* dialog, const ControlTemplate* tmpl)
+Control::Control(CDialog* dialog, const res::ControlTemplate* tmpl)
     : m_dialog(dialog), m_exists(tmpl != nullptr), m_id(tmpl ? tmpl->id : 0),
-      m_kind(tmpl ? tmpl->kind : ControlKind::StaticText), m_templateStyle(tmpl ? tmpl->style : 0),
-      m_style(m_templateStyle) {}
+      m_kind(tmpl ? tmpl->kind : res::ControlKind::StaticText),
+      m_templateStyle(tmpl ? tmpl->style : 0), m_style(m_templateStyle) {}
 
 Control::~Control() = default;
 
@@ -49,22 +50,22 @@ void Control::SetWindowText(std::string_view text) {
     }
     const QString value = ToQString(text);
     switch (m_kind) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton: {
+    case res::ControlKind::PushButton:
+    case res::ControlKind::CheckBox:
+    case res::ControlKind::RadioButton: {
         auto* button = static_cast<QAbstractButton*>(m_widget);
         button->setText(value);
         // Access keys are the dialog's business, not Qt's shortcuts.
         button->setShortcut(QKeySequence());
         break;
     }
-    case ControlKind::GroupBox:
+    case res::ControlKind::GroupBox:
         static_cast<QGroupBox*>(m_widget)->setTitle(value);
         break;
-    case ControlKind::StaticText:
+    case res::ControlKind::StaticText:
         static_cast<detail::StaticText*>(m_widget)->SetText(value);
         break;
-    case ControlKind::Edit:
+    case res::ControlKind::Edit:
         if (auto* line = qobject_cast<QLineEdit*>(m_widget)) {
             ApplyLineLimit(line, m_limit, value.size());
             line->setText(value);
@@ -74,8 +75,8 @@ void Control::SetWindowText(std::string_view text) {
             static_cast<QPlainTextEdit*>(m_widget)->setPlainText(plain);
         }
         break;
-    case ControlKind::ListBox:
-    case ControlKind::Icon:
+    case res::ControlKind::ListBox:
+    case res::ControlKind::Icon:
         break;
     }
 }
@@ -85,15 +86,15 @@ std::string Control::GetWindowText() const {
         return {};
     }
     switch (m_kind) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case res::ControlKind::PushButton:
+    case res::ControlKind::CheckBox:
+    case res::ControlKind::RadioButton:
         return FromQString(static_cast<QAbstractButton*>(m_widget)->text());
-    case ControlKind::GroupBox:
+    case res::ControlKind::GroupBox:
         return FromQString(static_cast<QGroupBox*>(m_widget)->title());
-    case ControlKind::StaticText:
+    case res::ControlKind::StaticText:
         return FromQString(static_cast<detail::StaticText*>(m_widget)->Text());
-    case ControlKind::Edit:
+    case res::ControlKind::Edit:
         if (auto* line = qobject_cast<QLineEdit*>(m_widget)) {
             return FromQString(line->text());
         } else {
@@ -101,8 +102,8 @@ std::string Control::GetWindowText() const {
             plain.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
             return FromQString(plain);
         }
-    case ControlKind::ListBox:
-    case ControlKind::Icon:
+    case res::ControlKind::ListBox:
+    case res::ControlKind::Icon:
         break;
     }
     return {};
@@ -114,8 +115,8 @@ void Control::ModifyStyle(std::uint32_t remove, std::uint32_t add) {
     }
     m_style = (m_style & ~remove) | add;
     if (m_widget) {
-        m_widget->setHidden((m_style & kHidden) != 0);
-        m_widget->setEnabled((m_style & kDisabled) == 0);
+        m_widget->setHidden((m_style & res::kHidden) != 0);
+        m_widget->setEnabled((m_style & res::kDisabled) == 0);
     }
 }
 
@@ -124,11 +125,11 @@ std::uint32_t Control::GetStyle() const {
 }
 
 bool Control::IsVisible() const {
-    return m_exists && (m_style & kHidden) == 0;
+    return m_exists && (m_style & res::kHidden) == 0;
 }
 
 bool Control::IsEnabled() const {
-    return m_exists && (m_style & kDisabled) == 0;
+    return m_exists && (m_style & res::kDisabled) == 0;
 }
 
 void Control::SetFocus() {
@@ -155,7 +156,7 @@ int Control::GetCheck() const {
 }
 
 void Control::SetLimitText(int maxChars) {
-    if (!m_exists || m_kind != ControlKind::Edit) {
+    if (!m_exists || m_kind != res::ControlKind::Edit) {
         return;
     }
     m_limit = std::max(0, maxChars);

@@ -3,7 +3,7 @@
 // not hold, the handle is inert: it changes nothing and reads empty.
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "res/dialog_template.h"
 
 #include <cstdint>
 #include <string>
@@ -27,19 +27,19 @@ public:
     // False for the inert stand-in of an id the template does not hold.
     bool Exists() const { return m_exists; }
     int GetDlgCtrlID() const { return m_id; }
-    ControlKind Kind() const { return m_kind; }
+    res::ControlKind Kind() const { return m_kind; }
 
     // The control's text (label, field contents). An edit's line breaks read back as CR LF.
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
 
-    // Style bits as in ControlStyle; kHidden and kDisabled take effect at once, the others only
-    // report what the template gave.
+    // Style bits as in res::ControlStyle; res::kHidden and res::kDisabled take effect at once, the
+    // others only report what the template gave.
     void ModifyStyle(std::uint32_t remove, std::uint32_t add);
     std::uint32_t GetStyle() const;
-    void ShowWindow(bool show) { ModifyStyle(show ? kHidden : 0u, show ? 0u : kHidden); }
+    void ShowWindow(bool show) { ModifyStyle(show ? res::kHidden : 0u, show ? 0u : res::kHidden); }
     void EnableWindow(bool enable) {
-        ModifyStyle(enable ? kDisabled : 0u, enable ? 0u : kDisabled);
+        ModifyStyle(enable ? res::kDisabled : 0u, enable ? 0u : res::kDisabled);
     }
     bool IsVisible() const;
     bool IsEnabled() const;
@@ -61,7 +61,7 @@ public:
     QWidget* Widget() const { return m_widget; }
 
 protected:
-    Control(CDialog* dialog, const ControlTemplate* tmpl);
+    Control(CDialog* dialog, const res::ControlTemplate* tmpl);
     CDialog* Dialog() const { return m_dialog; }
     // A new window gives the control a new widget in the template's state.
     virtual void Attach(QWidget* widget);
@@ -74,7 +74,7 @@ private:
     CDialog* m_dialog;
     bool m_exists;
     int m_id;
-    ControlKind m_kind;
+    res::ControlKind m_kind;
     std::uint32_t m_templateStyle;
     std::uint32_t m_style;
     QWidget* m_widget = nullptr;

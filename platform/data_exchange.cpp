@@ -53,29 +53,28 @@ void DataExchange::FailAt(int id, const std::string& message) {
     m_failed = true;
 }
 
+Control* DataExchange::Field(int id) {
+    Control* control = m_dialog.FindDlgItem(id);
+    return m_failed || !control || !control->Exists() ? nullptr : control;
+}
+
 void DataExchange::Text(int id, std::string& value) {
-    Control& control = m_dialog.GetDlgItem(id);
-    if (m_failed || !control.Exists()) {
-        return;
-    }
-    if (m_saving) {
-        value = control.GetWindowText();
-    } else {
-        control.SetWindowText(value);
-    }
+    Exchange(
+        id, [&](Control& c) { value = c.GetWindowText(); },
+        [&](Control& c) { c.SetWindowText(value); });
 }
 
 void DataExchange::Integer(int id, int& value) {
-    Control& control = m_dialog.GetDlgItem(id);
-    if (m_failed || !control.Exists()) {
+    Control* control = Field(id);
+    if (!control) {
         return;
     }
     if (!m_saving) {
-        control.SetWindowText(std::to_string(value));
+        control->SetWindowText(std::to_string(value));
         return;
     }
     int parsed = 0;
-    if (ParseInteger(control.GetWindowText(), parsed)) {
+    if (ParseInteger(control->GetWindowText(), parsed)) {
         value = parsed;
     } else {
         FailAt(id, "Please enter an integer.");
@@ -83,19 +82,12 @@ void DataExchange::Integer(int id, int& value) {
 }
 
 void DataExchange::Check(int id, int& value) {
-    Control& control = m_dialog.GetDlgItem(id);
-    if (m_failed || !control.Exists()) {
-        return;
-    }
-    if (m_saving) {
-        value = control.GetCheck();
-    } else {
-        control.SetCheck(value);
-    }
+    Exchange(
+        id, [&](Control& c) { value = c.GetCheck(); }, [&](Control& c) { c.SetCheck(value); });
 }
 
 void DataExchange::Radio(int firstId, int& value) {
-    const DialogTemplate* tmpl = m_dialog.Template();
+    const res::DialogTemplate* tmpl = m_dialog.Template();
     if (m_failed || !tmpl) {
         return;
     }
@@ -109,11 +101,11 @@ void DataExchange::Radio(int firstId, int& value) {
     int index = 0;
     int checked = -1;
     for (std::size_t i = first; i < tmpl->controls.size(); ++i) {
-        const ControlTemplate& control = tmpl->controls[i];
-        if (i != first && (control.style & kGroup)) {
+        const res::ControlTemplate& control = tmpl->controls[i];
+        if (i != first && (control.style & res::kGroup)) {
             break;
         }
-        if (control.kind != ControlKind::RadioButton) {
+        if (control.kind != res::ControlKind::RadioButton) {
             continue;
         }
         Control& button = m_dialog.GetDlgItem(control.id);
@@ -132,16 +124,16 @@ void DataExchange::Radio(int firstId, int& value) {
 }
 
 void DataExchange::MaxChars(int id, std::string& value, int maxChars) {
-    Control& control = m_dialog.GetDlgItem(id);
-    if (m_failed || !control.Exists()) {
+    Control* control = Field(id);
+    if (!control) {
         return;
     }
     if (!m_saving) {
-        control.SetWindowText(value);
-        control.SetLimitText(maxChars);
+        control->SetWindowText(value);
+        control->SetLimitText(maxChars);
         return;
     }
-    std::string text = control.GetWindowText();
+    std::string text = control->GetWindowText();
     if (text.size() > static_cast<std::size_t>(std::max(0, maxChars))) {
         FailAt(id, "Please enter no more than " + std::to_string(maxChars) + " characters.");
         return;

@@ -7,6 +7,7 @@
 namespace jubelio::platform {
 
 class CDialog;
+class Control;
 
 class DataExchange {
 public:
@@ -35,6 +36,14 @@ public:
     void Fail() { m_failed = true; }
 
 private:
+    // The control with this id while the exchange goes on and the control exists; else nullptr.
+    Control* Field(int id);
+    // Runs read (saving) or write (showing) on the control with this id, as Field allows.
+    template <typename Read, typename Write> void Exchange(int id, Read read, Write write) {
+        if (Control* field = Field(id)) {
+            m_saving ? read(*field) : write(*field);
+        }
+    }
     void FailAt(int id, const std::string& message);
 
     CDialog& m_dialog;

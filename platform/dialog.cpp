@@ -22,14 +22,22 @@ std::vector<CDialog*>& Running() {
 }
 
 detail::DialogOpenedHook& OpenedHook() {
-    static detail::DialogOpenedHook hook;
-    return hook;
+    return detail::HookSlot<detail::DialogOpenedHook>();
 }
 
-QString TitleText(std::string_view caption) {
-    // Window systems show the application's name in place of an empty title; a blank keeps it
-    // empty.
-    return caption.empty() ? QStringLiteral(" ") : ToQString(caption);
+detail::UnknownControlHook& UnknownHook() {
+    return detail::HookSlot<detail::UnknownControlHook>();
+}
+
+// A menu item's text; an item that is not there has none and takes none.
+void SetActionText(QAction* action, std::string_view text) {
+    if (action) {
+        action->setText(ToQString(text));
+    }
+}
+
+std::string ActionText(const QAction* action) {
+    return action ? FromQString(action->text()) : std::string();
 }
 
 } // namespace
@@ -38,6 +46,10 @@ namespace detail {
 
 void SetDialogOpenedHook(DialogOpenedHook hook) {
     OpenedHook() = std::move(hook);
+}
+
+void SetUnknownControlHook(UnknownControlHook hook) {
+    UnknownHook() = std::move(hook);
 }
 
 std::vector<CDialog*> RunningDialogs() {
@@ -63,22 +75,22 @@ void DialogAccess::SysCommand(CDialog& dialog, int command) {
 } // namespace detail
 
 CDialog::CDialog(int templateId, CDialog* parent)
-    : CDialog(FindDialogTemplate(templateId), parent) {}
+    : CDialog(res::FindDialogTemplate(templateId), parent) {}
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
+CDialog::CDialog(const res::DialogTemplate& dialogTemplate, CDialog* parent)
     : CDialog(&dialogTemplate, parent) {}
 
-CDialog::CDialog(const DialogTemplate* dialogTemplate, CDialog* parent)
+CDialog::CDialog(const res::DialogTemplate* dialogTemplate, CDialog* parent)
     : m_template(dialogTemplate), m_parent(parent), m_inertControl(new Control(this, nullptr)),
       m_inertListBox(new ListBox(this, nullptr)) {
     if (!m_template) {
         return;
     }
-    for (const ControlTemplate& control : m_template->controls) {
+    for (const res::ControlTemplate& control : m_template->controls) {
         if (control.id == -1 || m_controls.count(control.id) != 0) {
             continue;
         }
-        m_controls[control.id] = control.kind == ControlKind::ListBox
+        m_controls[control.id] = control.kind == res::ControlKind::ListBox
                                      ? std::unique_ptr<Control>(new ListBox(this, &control))
                                      : std::unique_ptr<Control>(new Control(this, &control));
     }
@@ -102,7 +114,7 @@ int CDialog::DoModal() {
     m_window = std::make_unique<detail::DialogWindow>(*this, *m_template, parentWidget);
     Running().push_back(this);
     if (m_caption) {
-        m_window->setWindowTitle(TitleText(*m_caption));
+        m_window->setWindowTitle(WindowTitleText(*m_caption));
     }
     if (m_icon != 0) {
         m_window->setWindowIcon(LoadIconResource(m_icon));
@@ -171,26 +183,45 @@ bool CDialog::UpdateData(bool saveAndValidate) {
 
 Control& CDialog::GetDlgItem(int id) {
     auto it = m_controls.find(id);
-    return it == m_controls.end() ? *m_inertControl : *it->second;
+    if (it == m_controls.end()) {
+        // A dialog without a template already failed its DoModal; its controls are inert.
+        if (m_template && UnknownHook()) {
+            UnknownHook()(*this, id, "control");
+        }
+        return *m_inertControl;
+    }
+    return *it->second;
+}
+
+Control* CDialog::FindDlgItem(int id) {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second.get();
 }
 
 ListBox& CDialog::GetListBox(int id) {
-    auto* list = dynamic_cast<ListBox*>(&GetDlgItem(id));
-    return list ? *list : *m_inertListBox;
+    auto it = m_controls.find(id);
+    auto* list = it == m_controls.end() ? nullptr : dynamic_cast<ListBox*>(it->second.get());
+    if (!list) {
+        if (m_template && UnknownHook()) {
+            UnknownHook()(*this, id, "list box");
+        }
+        return *m_inertListBox;
+    }
+    return *list;
 }
 
 int CDialog::GetFocusId() const {
     if (!m_window) {
         return 0;
     }
-    const detail::DialogWindow::Entry* entry = m_window->EntryOf(m_window->focusWidget());
+    const detail::DialogEntry* entry = m_window->EntryOf(m_window->focusWidget());
     return entry ? entry->tmpl->id : 0;
 }
 
 void CDialog::SetWindowText(std::string_view caption) {
     m_caption = std::string(caption);
     if (m_window) {
-        m_window->setWindowTitle(TitleText(caption));
+        m_window->setWindowTitle(WindowTitleText(caption));
     }
 }
 
@@ -280,25 +311,19 @@ bool CDialog::HasMenu() const {
 }
 
 void CDialog::SetMenuDropDownText(int position, std::string_view text) {
-    if (QAction* action = m_window ? m_window->DropDownAction(position) : nullptr) {
-        action->setText(ToQString(text));
-    }
+    SetActionText(m_window ? m_window->DropDownAction(position) : nullptr, text);
 }
 
 std::string CDialog::GetMenuDropDownText(int position) const {
-    const QAction* action = m_window ? m_window->DropDownAction(position) : nullptr;
-    return action ? FromQString(action->text()) : std::string();
+    return ActionText(m_window ? m_window->DropDownAction(position) : nullptr);
 }
 
 void CDialog::SetMenuItemText(int command, std::string_view text) {
-    if (QAction* action = m_window ? m_window->MenuAction(command) : nullptr) {
-        action->setText(ToQString(text));
-    }
+    SetActionText(m_window ? m_window->MenuAction(command) : nullptr, text);
 }
 
 std::string CDialog::GetMenuItemText(int command) const {
-    const QAction* action = m_window ? m_window->MenuAction(command) : nullptr;
-    return action ? FromQString(action->text()) : std::string();
+    return ActionText(m_window ? m_window->MenuAction(command) : nullptr);
 }
 
 void CDialog::DrawMenuBar() {

@@ -5,11 +5,11 @@
 
 #include "platform/control.h"
 #include "platform/data_exchange.h"
-#include "platform/dialog_template.h"
 #include "platform/ids.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
 #include "platform/painter.h"
+#include "res/dialog_template.h"
 
 #include <functional>
 #include <map>
@@ -31,11 +31,11 @@ struct DialogAccess;
 
 class CDialog {
 public:
-    // The template comes from the resources (FindDialogTemplate); parent nullptr means the
+    // The template comes from the resources (res::FindDialogTemplate); parent nullptr means the
     // dialog in front when DoModal runs.
     explicit CDialog(int templateId, CDialog* parent = nullptr);
     // A template of the caller's own, which must outlive the dialog (tests, tools).
-    explicit CDialog(const DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
+    explicit CDialog(const res::DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
     virtual ~CDialog();
@@ -54,9 +54,13 @@ public:
     // shown its message and holds the focus) or when there is no window.
     bool UpdateData(bool saveAndValidate = true);
 
-    // The control with this id; an inert stand-in for an id the template does not hold.
+    // The control with this id; an inert stand-in for an id the template does not hold (a test
+    // build fails there instead: SetUnknownControlHook in test_hooks.h).
     Control& GetDlgItem(int id);
-    // The list box with this id; an inert stand-in when the id is no list box.
+    // The control with this id, or nullptr: for code that serves templates with and without it
+    // (data exchange), where a missing id is no mistake.
+    Control* FindDlgItem(int id);
+    // The list box with this id; an inert stand-in when the id is no list box (as above).
     ListBox& GetListBox(int id);
     // The id of the control holding the input focus, or 0.
     int GetFocusId() const;
@@ -101,7 +105,7 @@ public:
     void AppendSystemMenuItem(int command, std::string_view text);
 
     // The template this dialog is built on; nullptr when the id had no template.
-    const DialogTemplate* Template() const { return m_template; }
+    const res::DialogTemplate* Template() const { return m_template; }
     // The top-level Qt widget while the window exists, for the layer and for tests.
     QWidget* Window() const;
 
@@ -129,13 +133,13 @@ private:
     friend class detail::DialogWindow;
     friend struct detail::DialogAccess;
 
-    CDialog(const DialogTemplate* dialogTemplate, CDialog* parent);
+    CDialog(const res::DialogTemplate* dialogTemplate, CDialog* parent);
     void Dispatch(int id, Notification code);
     void DispatchCommand(int id);
     void AttachControls();
     void DetachControls();
 
-    const DialogTemplate* m_template;
+    const res::DialogTemplate* m_template;
     CDialog* m_parent;
     std::unique_ptr<detail::DialogWindow> m_window;
     std::map<int, std::unique_ptr<Control>> m_controls;

@@ -138,7 +138,7 @@ void ForgetSelectionOf(QWidget* widget, int row) {
 
 } // namespace
 
-ListBox::ListBox(CDialog* dialog, const ControlTemplate* tmpl)
+ListBox::ListBox(CDialog* dialog, const res::ControlTemplate* tmpl)
     : Control(dialog, tmpl), m_model(new detail::ListModel) {}
 
 ListBox::~ListBox() {
@@ -153,7 +153,7 @@ void ListBox::Attach(QWidget* widget) {
     }
     view->setModel(m_model);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
-        if (!m_quiet && (GetStyle() & kNotify)) {
+        if (!m_quiet && (GetStyle() & res::kNotify)) {
             detail::DialogAccess::Dispatch(*Dialog(), GetDlgCtrlID(),
                                            Notification::SelectionChange);
         }
@@ -168,7 +168,8 @@ int ListBox::AddString(std::string_view text) {
     if (!Exists() || m_model->Source()) {
         return -1;
     }
-    const int row = (GetStyle() & kSort) ? m_model->SortedRow(ToQString(text)) : m_model->Count();
+    const int row =
+        (GetStyle() & res::kSort) ? m_model->SortedRow(ToQString(text)) : m_model->Count();
     Quiet quiet(m_quiet);
     m_model->Insert(row, std::string(text));
     return row;

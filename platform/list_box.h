@@ -29,7 +29,7 @@ class ListBox : public Control {
 public:
     ~ListBox() override;
 
-    // Adds at the sorted position when the template gives kSort (case-insensitive order, after
+    // Adds at the sorted position when the template gives res::kSort (case-insensitive order, after
     // equal texts), else at the end. Returns the index, or -1.
     int AddString(std::string_view text);
     // Inserts at index (-1 appends); never sorts. Returns the index, or -1 for a bad index.
@@ -56,7 +56,7 @@ public:
 
 private:
     friend class CDialog;
-    ListBox(CDialog* dialog, const ControlTemplate* tmpl);
+    ListBox(CDialog* dialog, const res::ControlTemplate* tmpl);
     void Attach(QWidget* widget) override;
     void Detach() override;
 

@@ -14,8 +14,7 @@ namespace jubelio::platform {
 namespace {
 
 detail::MessageBoxHook& Hook() {
-    static detail::MessageBoxHook hook;
-    return hook;
+    return detail::HookSlot<detail::MessageBoxHook>();
 }
 
 } // namespace
@@ -44,9 +43,7 @@ int MessageBox(CDialog* owner, std::string_view text, std::optional<std::string_
     // Plain text: line breaks break the line and '&' is an ordinary character.
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
-    // Window systems show the application's name in place of an empty title; a blank keeps it
-    // empty.
-    box.setWindowTitle(shownCaption.empty() ? QStringLiteral(" ") : ToQString(shownCaption));
+    box.setWindowTitle(WindowTitleText(shownCaption));
     box.setIcon(warning ? QMessageBox::Warning : QMessageBox::NoIcon);
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

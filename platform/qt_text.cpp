@@ -34,4 +34,8 @@ bool IsCp1252Text(const QString& text) {
     return true;
 }
 
+QString WindowTitleText(std::string_view caption) {
+    return caption.empty() ? QStringLiteral(" ") : ToQString(caption);
+}
+
 } // namespace jubelio::platform

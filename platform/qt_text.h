@@ -20,4 +20,8 @@ std::string FromQString(const QString& text);
 // Whether every character of the text has a Windows-1252 byte.
 bool IsCp1252Text(const QString& text);
 
+// A window's title from its caption. Window systems show the application's name in place of an
+// empty title; a blank keeps it empty.
+QString WindowTitleText(std::string_view caption);
+
 } // namespace jubelio::platform

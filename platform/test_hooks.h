@@ -6,9 +6,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jubelio::platform::detail {
+
+// Where the layer keeps the hook of type Hook (one per type; empty until set).
+template <typename Hook> Hook& HookSlot() {
+    static Hook hook;
+    return hook;
+}
 
 struct MessageBoxShown {
     CDialog* owner;
@@ -27,6 +34,13 @@ void SetMessageBoxHook(MessageBoxHook hook);
 // While set, runs inside each dialog's modal loop as soon as the dialog has opened.
 using DialogOpenedHook = std::function<void(CDialog&)>;
 void SetDialogOpenedHook(DialogOpenedHook hook);
+
+// While set, called when a dialog with a template is asked for a control it does not hold, or for a
+// list box with an id that is no list box (what: "control" or "list box"). Without it the caller
+// gets an inert stand-in, as the program does; the test harness makes such a call fail.
+using UnknownControlHook =
+    std::function<void(const CDialog& dialog, int id, std::string_view what)>;
+void SetUnknownControlHook(UnknownControlHook hook);
 
 // The dialogs whose modal run is under way, outermost first.
 std::vector<CDialog*> RunningDialogs();

@@ -1,19 +1,21 @@
 // The program's dialog templates: one row per control in template order (which is also the tab
 // order), positions and sizes in dialog units, texts in Windows-1252.
 #include "core/cp1252.h"
-#include "platform/dialog_template.h"
 #include "platform/ids.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
 
 #include <array>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 
 namespace {
 
 using namespace jubelio::literals;
 using enum ControlKind;
+using platform::IDCANCEL;
+using platform::IDOK;
 
 constexpr std::uint32_t kModal = kModalFrame | kCaption | kSystemMenu;
 constexpr std::uint32_t kMainWindow =
@@ -76,15 +78,15 @@ const std::array<DialogTemplate, 10>& Templates() {
         }},
 
         {IDD_DELETE_CONFIRM, 186, 95, kModal, "Dialog", kSansSerif, 8, 0, {
-            {IDOK,                 PushButton,  19, 65,  50, 14, kTabStop, "Ja"},
-            {IDCANCEL,             PushButton, 108, 65,  50, 14, kTabStop, "Nei"},
-            {IDC_DELETE_NAME,      Edit,        15, 29,  83, 14, kShownField | kAutoHScroll, ""},
-            {IDC_DELETE_DAY,       Edit,       107, 28,  24, 14, kShownField, ""},
-            {IDC_DELETE_MONTH,     Edit,       131, 28,  24, 14, kShownField, ""},
-            {IDC_DELETE_YEAR,      Edit,       155, 28,  24, 14, kShownField, ""},
-            {IDC_NAME_LABEL,       StaticText,  19, 17,  27,  8, 0, "Navn"},
-            {IDC_BIRTH_DATE_LABEL, StaticText, 107, 15,  57,  8, 0, "Fødselsdato"_cp},
-            {IDC_DELETE_QUESTION,  Edit,        19, 50, 118, 14, kQuestionField, ""},
+            {IDOK,                  PushButton,  19, 65,  50, 14, kTabStop, "Ja"},
+            {IDCANCEL,              PushButton, 108, 65,  50, 14, kTabStop, "Nei"},
+            {IDC_DELETE_NAME,       Edit,        15, 29,  83, 14, kShownField | kAutoHScroll, ""},
+            {IDC_DELETE_DAY,        Edit,       107, 28,  24, 14, kShownField, ""},
+            {IDC_DELETE_MONTH,      Edit,       131, 28,  24, 14, kShownField, ""},
+            {IDC_DELETE_YEAR,       Edit,       155, 28,  24, 14, kShownField, ""},
+            {IDC_DELETE_NAME_LABEL, StaticText,  19, 17,  27,  8, 0, "Navn"},
+            {IDC_BIRTH_DATE_LABEL,  StaticText, 107, 15,  57,  8, 0, "Fødselsdato"_cp},
+            {IDC_DELETE_QUESTION,   Edit,        19, 50, 118, 14, kQuestionField, ""},
         }},
 
         {IDD_PERSON, 247, 178, kModal, kProgramName, kSansSerif, 8, 0, {
@@ -100,12 +102,12 @@ const std::array<DialogTemplate, 10>& Templates() {
             // A plain button: Enter reaches OK through the dialog, not as the default button.
             {IDOK,                PushButton, 100, 157,  50, 14, kTabStop, "&OK"},
             {IDCANCEL,            PushButton, 190, 157,  50, 14, kTabStop, "&Avbryt"},
-            {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag"},
-            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp},
-            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp},
-            {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn"},
+            {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag", 0, IDC_DAY},
+            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp, 0, IDC_MONTH},
+            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp, 0, IDC_YEAR},
+            {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn", 0, IDC_NAME},
             {IDC_MEMO_LIST,       ListBox,     15,  88, 213, 42, kMemoList, ""},
-            {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok"},
+            {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok", 0, IDC_MEMO_LIST},
         }},
 
         {IDD_MEMO_ENTRY, 186, 95, kModal, "Legg inn data i minnebok", kSansSerif, 8, 0, {
@@ -114,9 +116,9 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_MEMO_KEY,           Edit,         7, 39,  40, 14, kField, ""},
             // Multi-line without want-return: Enter still confirms the dialog.
             {IDC_MEMO_COMMENT,       Edit,         7, 68, 172, 18, kField | kMultiLine, ""},
-            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp},
-            {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar"},
-            {IDC_HELP,               PushButton, 129, 41,  50, 14, kTabStop, "&Hjelp"},
+            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp, 0, IDC_MEMO_KEY},
+            {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar", 0, IDC_MEMO_COMMENT},
+            {IDC_MEMO_HELP,          PushButton, 129, 41,  50, 14, kTabStop, "&Hjelp"},
             {IDC_MEMO_NAME,          Edit,         7,  7, 117, 14, kTextField, ""},
             {IDC_MEMO_DELETE,        PushButton,  64, 41,  50, 14, kTabStop, "&Fjern"},
         }},
@@ -130,7 +132,7 @@ const std::array<DialogTemplate, 10>& Templates() {
         {IDD_SAVE_BACKUP, 218, 111, kModal, "Ta sikkerhetskopi", kSansSerif, 8, 0, {
             {IDOK,                   PushButton, 161,  7,  50, 14, kDefault, "OK"},
             {IDCANCEL,               PushButton, 161, 24,  50, 14, kTabStop, "&Avbryt:"},
-            {IDC_HELP,               PushButton, 161, 42,  50, 14, kTabStop, "&Hjelp"},
+            {IDC_SAVE_BACKUP_HELP,   PushButton, 161, 42,  50, 14, kTabStop, "&Hjelp"},
             {IDC_SAVE_BACKUP_PROMPT, StaticText,  15, 18,  80, 39, 0,
                 "Sett inn en diskett og press OK\n\n\nKopier til filen:\n"},
             {IDC_BACKUP_PATH,        Edit,        21, 67, 131, 14, kField, ""},
@@ -185,4 +187,4 @@ const DialogTemplate* FindDialogTemplate(int id) {
     return nullptr;
 }
 
-} // namespace jubelio::platform
+} // namespace jubelio::res

@@ -1,11 +1,11 @@
 // The main window's menu bar. The item texts are the template's only: the program relabels every
 // item in its language before the window is first shown.
-#include "platform/dialog_template.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
 #include <array>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 
 namespace {
 
@@ -40,4 +40,4 @@ const MenuTemplate* FindMenuTemplate(int id) {
     return nullptr;
 }
 
-} // namespace jubelio::platform
+} // namespace jubelio::res

@@ -39,7 +39,13 @@ inline constexpr int ID_FILE_LANGUAGE = 32776;
 // require).
 inline constexpr int IDM_ABOUTBOX = 16;
 
+// The controls, one namespace per dialog: ids repeat across dialogs (1003 is a different button
+// in the main window, the person dialog and the memo entry dialog), so each name says whose
+// control it is.
+namespace ids {
+
 // Main window (102).
+namespace register_window {
 inline constexpr int IDC_DISPLAY_LIST = 1000;
 inline constexpr int IDC_RECORD_STORE = 1001;
 inline constexpr int IDC_NEW = 1002;
@@ -55,7 +61,7 @@ inline constexpr int IDC_SORT_DATE = 1023;
 inline constexpr int IDC_SORT_AGE = 1024;
 inline constexpr int IDC_SCRATCH_LIST = 1025;
 inline constexpr int IDC_REVERSE = 1026;
-inline constexpr int IDC_HELP = 1037; // also the help button of 131 and 135
+inline constexpr int IDC_HELP = 1037;
 inline constexpr int IDC_SORT_CHRONOLOGICAL = 1044;
 inline constexpr int IDC_IMPORT = 1045;
 inline constexpr int IDC_SORT_GROUP = 1058;
@@ -63,8 +69,10 @@ inline constexpr int IDC_CLOCK_HOUR = 1075;
 inline constexpr int IDC_CLOCK_MINUTE = 1076;
 inline constexpr int IDC_CLOCK_SECOND = 1077;
 inline constexpr int IDC_UNDO_ALL = 1079;
+} // namespace register_window
 
 // Person dialog (130).
+namespace person_dialog {
 inline constexpr int IDC_PERSON_HELP = 1003;
 inline constexpr int IDC_NAME = 1007;
 inline constexpr int IDC_DAY = 1008;
@@ -74,50 +82,92 @@ inline constexpr int IDC_MEMO_LIST = 1032;
 inline constexpr int IDC_WRITE_MEMO = 1033;
 inline constexpr int IDC_MEMO_TEXT = 1039; // hidden: carries the memo text through data exchange
 inline constexpr int IDC_MEMO_LIST_LABEL = 1057;
-inline constexpr int IDC_NAME_LABEL = 1059; // also the name label of 129
+inline constexpr int IDC_NAME_LABEL = 1059;
 inline constexpr int IDC_DAY_LABEL = 1060;
 inline constexpr int IDC_MONTH_LABEL = 1061;
 inline constexpr int IDC_YEAR_LABEL = 1062;
+} // namespace person_dialog
 
 // Delete confirmation (129).
+namespace delete_confirm {
 inline constexpr int IDC_DELETE_NAME = 1015;
 inline constexpr int IDC_DELETE_DAY = 1016;
 inline constexpr int IDC_DELETE_MONTH = 1017;
 inline constexpr int IDC_DELETE_YEAR = 1018;
 inline constexpr int IDC_DELETE_QUESTION = 1021;
+inline constexpr int IDC_DELETE_NAME_LABEL = 1059;
 inline constexpr int IDC_BIRTH_DATE_LABEL = 1064;
+} // namespace delete_confirm
 
 // Memo entry dialog (131).
+namespace memo_entry {
 inline constexpr int IDC_MEMO_DELETE = 1003;
 inline constexpr int IDC_MEMO_NAME = 1007; // read-only: the person's name
 inline constexpr int IDC_MEMO_KEY = 1009;
 inline constexpr int IDC_MEMO_COMMENT = 1036;
+inline constexpr int IDC_MEMO_HELP = 1037;
 inline constexpr int IDC_MEMO_KEY_LABEL = 1062;
 inline constexpr int IDC_MEMO_COMMENT_LABEL = 1063;
+} // namespace memo_entry
 
 // Quit question (132).
+namespace quit_question {
 inline constexpr int IDC_QUIT_QUESTION = 1065;
+} // namespace quit_question
 
-// Save to backup (135) and load backup (136).
+// The path field and Browse button, the same control in both backup dialogs (135 and 136).
+namespace backup_dialogs {
 inline constexpr int IDC_BACKUP_PATH = 1048;
-inline constexpr int IDC_LOAD_BACKUP_HELP = 1049;
-inline constexpr int IDC_SAVE_BACKUP_PROMPT = 1066;
-inline constexpr int IDC_LOAD_BACKUP_PROMPT = 1067;
-inline constexpr int IDC_INCLUDE_MEMO = 1069;
-inline constexpr int IDC_ADD_TO_EXISTING = 1070;
 inline constexpr int IDC_BROWSE = 1071;
+} // namespace backup_dialogs
+
+// Save to backup (135).
+namespace save_backup {
+inline constexpr int IDC_SAVE_BACKUP_HELP = 1037;
+inline constexpr int IDC_SAVE_BACKUP_PROMPT = 1066;
+inline constexpr int IDC_INCLUDE_MEMO = 1069;
+} // namespace save_backup
+
+// Load backup (136).
+namespace load_backup {
+inline constexpr int IDC_LOAD_BACKUP_HELP = 1049;
+inline constexpr int IDC_LOAD_BACKUP_PROMPT = 1067;
+inline constexpr int IDC_ADD_TO_EXISTING = 1070;
+} // namespace load_backup
 
 // Language dialog (142).
+namespace language_dialog {
 inline constexpr int IDC_NORWEGIAN = 1052;
 inline constexpr int IDC_ENGLISH = 1053;
 inline constexpr int IDC_LANGUAGE_PROMPT = 1054;
 inline constexpr int IDC_ENGLISH_LABEL = 1073;
+} // namespace language_dialog
 
 // About box (100).
+namespace about_box {
 inline constexpr int IDC_ABOUT_TEXT = 1068;
+} // namespace about_box
 
 // Undo-all question (145).
+namespace undo_all {
 inline constexpr int IDC_UNDO_HELP = 1080;
 inline constexpr int IDC_UNDO_QUESTION = 1081;
+} // namespace undo_all
+
+} // namespace ids
+
+// Every control name stays reachable without its dialog's namespace: no two dialogs use the
+// same name.
+using namespace ids::register_window;
+using namespace ids::person_dialog;
+using namespace ids::delete_confirm;
+using namespace ids::memo_entry;
+using namespace ids::quit_question;
+using namespace ids::backup_dialogs;
+using namespace ids::save_backup;
+using namespace ids::load_backup;
+using namespace ids::language_dialog;
+using namespace ids::about_box;
+using namespace ids::undo_all;
 
 } // namespace jubelio

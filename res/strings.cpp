@@ -1,12 +1,12 @@
 // The string table.
-#include "platform/dialog_template.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
 
 #include <array>
 #include <utility>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::string_view LoadResourceString(int id) {
     return {};
 }
 
-} // namespace jubelio::platform
+} // namespace jubelio::res

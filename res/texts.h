@@ -65,6 +65,9 @@ enum class TextId {
     kMenuExit,
     kMenuHelpHelp,
     kMenuAbout,
+    // What a screen reader says for the main window's list and picture.
+    kDisplayListName,
+    kPictureDescription,
     // The main window's buttons, group box, radio buttons and check box.
     kButtonEdit,
     kButtonNew,
@@ -245,6 +248,9 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kMenuExit, "E&xit", "&Slutt"},
     {TextId::kMenuHelpHelp, "&Help", "&Hjelp"},
     {TextId::kMenuAbout, "&About", "&Om Jubelio"},
+    {TextId::kDisplayListName, "Birthdays", "Fødselsdager"_cp},
+    {TextId::kPictureDescription, "Birthday cake with one candle above a large red J",
+     "Bursdagskake med ett lys over en stor rød J"_cp},
     {TextId::kButtonEdit, "&Edit", "&Endre"},
     {TextId::kButtonNew, "&New", "&Ny"},
     {TextId::kButtonDelete, "&Delete", "&Fjern"},

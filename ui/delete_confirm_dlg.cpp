@@ -19,7 +19,7 @@ void CDeleteConfirmDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CDeleteConfirmDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_NAME_LABEL).SetWindowText(Text(TextId::kNameLabel, m_language));
+    GetDlgItem(IDC_DELETE_NAME_LABEL).SetWindowText(Text(TextId::kNameLabel, m_language));
     GetDlgItem(IDC_BIRTH_DATE_LABEL).SetWindowText(Text(TextId::kDateOfBirthLabel, m_language));
     GetDlgItem(platform::IDOK).SetWindowText(Text(TextId::kYes, m_language));
     GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kNo, m_language));

@@ -32,7 +32,7 @@ std::string MemoEntryHelpText(std::string_view name, Language language) {
 }
 
 CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent) : CDialog(IDD_MEMO_ENTRY, parent) {
-    OnCommand(IDC_HELP, [this] { OnHelp(); });
+    OnCommand(IDC_MEMO_HELP, [this] { OnHelp(); });
     OnCommand(IDC_MEMO_DELETE, [this] { OnRemove(); });
 }
 
@@ -45,7 +45,7 @@ void CMemoEntryDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CMemoEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const auto& [id, text] :
-         {std::pair{IDC_MEMO_DELETE, TextId::kMemoRemove}, std::pair{IDC_HELP, TextId::kHelp},
+         {std::pair{IDC_MEMO_DELETE, TextId::kMemoRemove}, std::pair{IDC_MEMO_HELP, TextId::kHelp},
           std::pair{IDCANCEL, TextId::kCancel},
           std::pair{IDC_MEMO_KEY_LABEL, TextId::kMemoKeyLabel},
           std::pair{IDC_MEMO_COMMENT_LABEL, TextId::kMemoCommentLabel}}) {

@@ -4,6 +4,7 @@
 
 #include "core/display_line.h"
 #include "core/display_order.h"
+#include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/file_name.h"
 #include "platform/front_windows.h"
@@ -148,7 +149,7 @@ bool CRegisterDlg::OnInitDialog() {
     m_view.Attach(m_lists, &GetListBox(IDC_DISPLAY_LIST), &GetListBox(IDC_RECORD_STORE));
     CDialog::OnInitDialog();
 
-    const std::string_view aboutEntry = platform::LoadResourceString(IDS_ABOUTBOX);
+    const std::string_view aboutEntry = res::LoadResourceString(IDS_ABOUTBOX);
     if (!aboutEntry.empty()) {
         AppendSystemMenuSeparator();
         AppendSystemMenuItem(IDM_ABOUTBOX, aboutEntry);
@@ -328,12 +329,12 @@ void CRegisterDlg::InsertRecord(std::string record, std::string line) {
 bool CRegisterDlg::ClockFieldsShown() const {
     // The year field stands for all six: New shows them together.
     const platform::Control& year = const_cast<CRegisterDlg*>(this)->GetDlgItem(IDC_CLOCK_YEAR);
-    return HasWindow() && year.Exists() && (year.GetStyle() & platform::kHidden) == 0;
+    return HasWindow() && year.Exists() && (year.GetStyle() & res::kHidden) == 0;
 }
 
 void CRegisterDlg::ShowClockFields() {
     for (int id : kClockFields) {
-        GetDlgItem(id).ModifyStyle(platform::kHidden, 0);
+        GetDlgItem(id).ModifyStyle(res::kHidden, 0);
     }
     Invalidate();
 }
@@ -510,6 +511,11 @@ void CRegisterDlg::ApplyLanguage() {
     for (const Label& label : kControlLabels) {
         GetDlgItem(label.id).SetWindowText(Text(label.text, m_language));
     }
+    // What a screen reader says for the list and the picture, which have no label on screen.
+    platform::SetAccessibleName(GetDlgItem(IDC_DISPLAY_LIST),
+                                Text(TextId::kDisplayListName, m_language));
+    platform::DescribePicture(*this, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
+                              Text(TextId::kPictureDescription, m_language));
     RebuildLists();
     DrawMenuBar();
 }

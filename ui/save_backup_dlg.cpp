@@ -15,7 +15,7 @@ namespace jubelio {
 using platform::IDCANCEL;
 
 CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent) : CDialog(IDD_SAVE_BACKUP, parent) {
-    OnCommand(IDC_HELP, [this] { OnHelp(); });
+    OnCommand(IDC_SAVE_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_INCLUDE_MEMO, [this] { OnIncludeMemo(); });
 }
@@ -28,7 +28,7 @@ void CSaveBackupDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CSaveBackupDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     GetDlgItem(IDC_SAVE_BACKUP_PROMPT).SetWindowText(Text(TextId::kSaveBackupPrompt, m_language));
-    GetDlgItem(IDC_HELP).SetWindowText(Text(TextId::kHelp, m_language));
+    GetDlgItem(IDC_SAVE_BACKUP_HELP).SetWindowText(Text(TextId::kHelp, m_language));
     GetDlgItem(IDCANCEL).SetWindowText(Text(TextId::kBackupCancel, m_language));
     GetDlgItem(IDC_INCLUDE_MEMO).SetWindowText(Text(TextId::kSaveBackupIncludeMemo, m_language));
     SetWindowText(Text(TextId::kSaveBackupCaption, m_language));

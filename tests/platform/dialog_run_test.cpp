@@ -11,6 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace jubelio::platform::test {
 namespace {
 
@@ -175,6 +178,37 @@ TEST(DialogRun, PaintingDrawsThePictureScaledIntoItsRectangle) {
         d.Escape();
     });
     dialog.DoModal();
+}
+
+// A wrong id must not pass unseen as an inert control: the harness makes it throw, naming the
+// dialog and the id.
+TEST(DialogRun, AnIdTheTemplateDoesNotHoldFailsNamingDialogAndId) {
+    RecordingForm form;
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        std::string what;
+    };
+    const std::vector<Case> cases = {
+        {"unknown control", [&] { form.GetDlgItem(4242); }, "has no control with id 4242"},
+        {"unknown list box", [&] { form.GetListBox(4243); }, "has no list box with id 4243"},
+        {"edit asked for as a list box", [&] { form.GetListBox(IDC_FIELD); },
+         "has no list box with id " + std::to_string(IDC_FIELD)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.ask();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::logic_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.what), std::string::npos) << message;
+            EXPECT_NE(message.find("dialog 9001 (\"Form\")"), std::string::npos) << message;
+        }
+    }
+    EXPECT_NO_THROW(form.GetDlgItem(IDC_FIELD));
+    CDialog lists(kListTemplate);
+    EXPECT_NO_THROW(lists.GetListBox(IDC_LIST));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 namespace jubelio::platform::test {
 namespace {
 
+using namespace jubelio::res;
+
 using testing::DialogDriver;
 using testing::ScriptedRun;
 

@@ -2,10 +2,12 @@
 // labels, check box and radio group; a window with no OK button at all.
 #pragma once
 
-#include "platform/dialog_template.h"
 #include "platform/ids.h"
+#include "res/dialog_template.h"
 
 namespace jubelio::platform::test {
+
+using namespace jubelio::res;
 
 inline constexpr int IDC_FIELD = 1100;
 inline constexpr int IDC_NUMBER = 1101;

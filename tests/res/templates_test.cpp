@@ -1,7 +1,7 @@
 // Faults in the template data that no compiler catches: lost or doubled ids, controls outside
 // their dialog, clashing access keys, misapplied style bits, texts in the wrong encoding.
-#include "platform/dialog_template.h"
 #include "platform/ids.h"
+#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 namespace {
+
+using platform::IDCANCEL;
+using platform::IDOK;
 
 constexpr int kTemplateIds[] = {IDD_ABOUTBOX,   IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
                                 IDD_MEMO_ENTRY, IDD_QUIT,     IDD_SAVE_BACKUP,    IDD_LOAD_BACKUP,
@@ -298,4 +301,4 @@ TEST(Strings, AboutEntryOfTheSystemMenu) {
 }
 
 } // namespace
-} // namespace jubelio::platform
+} // namespace jubelio::res

@@ -1,8 +1,11 @@
-// Takes the README's picture of the main window: a few people in a fresh working directory, a
-// fixed day, the window grabbed on the offscreen platform and written as PNG.
-//   main_window_screenshot <output.png>
+// Takes the README's pictures: a few people in a fresh working directory, a fixed day, the
+// window grabbed on the offscreen platform and written as PNG. --norwegian starts the program in
+// Norwegian; --person takes the person dialog of someone with a memo list instead.
+//   main_window_screenshot [--norwegian] [--person] <output.png>
 #include "platform/clock.h"
+#include "platform/list_box.h"
 #include "platform/test_hooks.h"
+#include "res/resource_ids.h"
 #include "ui/register_dlg.h"
 
 #include <QApplication>
@@ -18,11 +21,27 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    bool norwegian = false;
+    bool person = false;
+    const char* outputArg = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--norwegian") {
+            norwegian = true;
+        } else if (arg == "--person") {
+            person = true;
+        } else if (!outputArg && !arg.starts_with("-")) {
+            outputArg = argv[i];
+        } else {
+            outputArg = nullptr;
+            break;
+        }
+    }
+    if (!outputArg) {
+        std::fprintf(stderr, "usage: %s [--norwegian] [--person] <output.png>\n", argv[0]);
         return 2;
     }
-    const fs::path output = fs::absolute(argv[1]);
+    const fs::path output = fs::absolute(outputArg);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -36,6 +55,10 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     fs::current_path(root);
+    if (norwegian) {
+        fs::create_directories(root / "config");
+        std::ofstream(root / "config" / "jubelio.ini") << "[MJUB]\nLANG=N\n";
+    }
     std::ofstream(root / "data.jub", std::ios::binary)
         << "1001:Anna Lind#7 3 1962#\r\n"
            "1001:Bj\xF8rn Haugen#14 2 1970# #1998 a book#2001 trip to Bergen\r\n"
@@ -53,6 +76,18 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     jubelio::platform::detail::SetDialogOpenedHook([&](jubelio::platform::CDialog& dialog) {
+        if (person && dialog.Template()->id == jubelio::IDD_REGISTER) {
+            // Edit the person with a memo list; the person dialog then comes here itself.
+            jubelio::platform::ListBox& list = dialog.GetListBox(jubelio::IDC_DISPLAY_LIST);
+            for (int i = 0; i < list.GetCount(); ++i) {
+                if (list.GetText(i).starts_with("Bj")) {
+                    list.SetCurSel(i);
+                }
+            }
+            dialog.SendCommand(jubelio::IDC_EDIT);
+            dialog.EndDialog(jubelio::platform::IDCANCEL);
+            return;
+        }
         QWidget* window = dialog.Window();
         window->adjustSize();
         QApplication::processEvents();

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         dialog.EndDialog(jubelio::platform::IDCANCEL);
     });
     for (int id = 1; id <= kLastTemplateId; ++id) {
-        if (jubelio::platform::FindDialogTemplate(id) != nullptr) {
+        if (jubelio::res::FindDialogTemplate(id) != nullptr) {
             RenderedDialog dialog(id);
             dialog.SetIcon(jubelio::IDI_JUBELIO);
             dialog.DoModal();

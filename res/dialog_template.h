@@ -1,13 +1,13 @@
 // Dialog and menu templates as data: sizes and positions in dialog units, controls in template
-// (and tab) order, texts as Windows-1252 bytes. The resources in res/ fill these tables; the
-// platform layer builds windows from them.
+// (and tab) order, texts as Windows-1252 bytes. The resources of this folder fill these tables;
+// the platform layer reads them and builds windows from them.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace jubelio::platform {
+namespace jubelio::res {
 
 enum class ControlKind {
     PushButton,  // kDefaultButton marks the default push button
@@ -49,8 +49,8 @@ struct ControlTemplate {
     std::string_view text; // Windows-1252
     int icon = 0;          // ControlKind::Icon: the icon's resource id
     // StaticText: the id of the control it names (one without a text of its own); its access key
-    // then works that control as the control's own key would. 0: the key leads to the next
-    // control that can take the focus.
+    // then works that control as the control's own key would, and its text is the control's name
+    // for screen readers. 0: the key leads to the next control that can take the focus.
     int labelFor = 0;
 };
 
@@ -87,10 +87,10 @@ struct MenuTemplate {
     std::vector<MenuItemTemplate> items; // the menu bar's drop-downs
 };
 
-// Provided by the resources (res/); nullptr for an unknown id.
+// The program's templates; nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenuTemplate(int id);
 // The string table; empty for an unknown id.
 std::string_view LoadResourceString(int id);
 
-} // namespace jubelio::platform
+} // namespace jubelio::res

@@ -1,0 +1,163 @@
+// What a screen reader is told about a dialog's controls: roles, spoken names from labels, names
+// that follow a label's new text, hidden controls, and a described picture.
+#include "platform/accessibility.h"
+#include "platform/dialog.h"
+#include "platform/testing/scripted_run.h"
+#include "res/dialog_template.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace jubelio::platform {
+namespace {
+
+using testing::DialogDriver;
+using testing::ScriptedRun;
+using namespace jubelio::res;
+
+constexpr int IDC_NAME_LABEL = 1200;
+constexpr int IDC_NAME = 1201;
+constexpr int IDC_NOTE = 1202;
+constexpr int IDC_FIRST = 1203;
+constexpr int IDC_SECOND = 1204;
+constexpr int IDC_MARK_LABEL = 1205;
+constexpr int IDC_HIDDEN = 1206;
+constexpr int IDC_LIST = 1207;
+constexpr int IDC_TEXT = 1208;
+
+const DialogTemplate kTemplate{
+    9100,
+    200,
+    120,
+    kCaption | kSystemMenu | kModalFrame,
+    "Speaking",
+    "MS Sans Serif",
+    8,
+    0,
+    {
+        {IDC_NAME_LABEL, ControlKind::StaticText, 5, 5, 40, 8, 0, "Na&me", 0, IDC_NAME},
+        {IDC_NAME, ControlKind::Edit, 50, 5, 80, 14, kBorder | kTabStop, ""},
+        {IDC_NOTE, ControlKind::Edit, 50, 22, 80, 14, kBorder | kTabStop, ""},
+        {IDC_FIRST, ControlKind::RadioButton, 5, 40, 40, 10, kGroup | kTabStop, "&Red"},
+        {IDC_SECOND, ControlKind::RadioButton, 50, 40, 12, 10, 0, ""},
+        {IDC_MARK_LABEL, ControlKind::StaticText, 64, 41, 40, 8, 0, "Gr&een", 0, IDC_SECOND},
+        {IDC_HIDDEN, ControlKind::Edit, 5, 60, 30, 14, kHidden | kBorder, ""},
+        {IDC_LIST, ControlKind::ListBox, 5, 75, 100, 30, kBorder | kTabStop, ""},
+        {IDC_TEXT, ControlKind::StaticText, 110, 60, 80, 20, 0, "Salt && pepper\nto taste"},
+        {IDOK, ControlKind::PushButton, 145, 5, 50, 14, kDefaultButton | kTabStop, "&OK"},
+    },
+};
+
+QAccessibleInterface* Interface(DialogDriver& d, int id) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(d.Widget(id));
+    EXPECT_NE(iface, nullptr) << id;
+    return iface;
+}
+
+std::string Name(DialogDriver& d, int id) {
+    QAccessibleInterface* iface = Interface(d, id);
+    return iface ? iface->text(QAccessible::Name).toStdString() : std::string("<none>");
+}
+
+QAccessible::Role Role(DialogDriver& d, int id) {
+    QAccessibleInterface* iface = Interface(d, id);
+    return iface ? iface->role() : QAccessible::NoRole;
+}
+
+TEST(Accessibility, ControlsHaveTheirRolesAndSpokenNames) {
+    ScriptedRun run;
+    CDialog dialog(kTemplate);
+    run.OnDialog(kTemplate.id, [](DialogDriver& d) {
+        struct Case {
+            int id;
+            QAccessible::Role role;
+            std::string name;
+        };
+        const Case cases[] = {
+            {IDC_NAME_LABEL, QAccessible::StaticText, "Name"},
+            {IDC_NAME, QAccessible::EditableText, "Name"},
+            {IDC_FIRST, QAccessible::RadioButton, "Red"},
+            {IDC_SECOND, QAccessible::RadioButton, "Green"},
+            {IDC_TEXT, QAccessible::StaticText, "Salt & pepper to taste"},
+            {IDOK, QAccessible::Button, "OK"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            EXPECT_EQ(Role(d, c.id), c.role);
+            EXPECT_EQ(Name(d, c.id), c.name);
+        }
+        // A field no label names stays without a name of its own.
+        EXPECT_EQ(Name(d, IDC_NOTE), "");
+        EXPECT_TRUE(Interface(d, IDC_HIDDEN)->state().invisible);
+        EXPECT_FALSE(Interface(d, IDC_NAME)->state().invisible);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST(Accessibility, RadioButtonsReportTheirStateAndPress) {
+    ScriptedRun run;
+    CDialog dialog(kTemplate);
+    run.OnDialog(kTemplate.id, [](DialogDriver& d) {
+        QAccessibleInterface* second = Interface(d, IDC_SECOND);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->state().checkable);
+        EXPECT_FALSE(second->state().checked);
+        d.Click(IDC_FIRST);
+        EXPECT_TRUE(Interface(d, IDC_FIRST)->state().checked);
+
+        QAccessibleActionInterface* action = second->actionInterface();
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(second->state().checked);
+        EXPECT_FALSE(Interface(d, IDC_FIRST)->state().checked);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST(Accessibility, NamesFollowTheirLabelsAndExplicitNames) {
+    ScriptedRun run;
+    CDialog dialog(kTemplate);
+    run.OnDialog(kTemplate.id, [&dialog](DialogDriver& d) {
+        dialog.GetDlgItem(IDC_NAME_LABEL).SetWindowText("&Navn");
+        EXPECT_EQ(Name(d, IDC_NAME), "Navn");
+        EXPECT_EQ(Name(d, IDC_NAME_LABEL), "Navn");
+        SetAccessibleName(dialog.GetDlgItem(IDC_LIST), "F\xF8"
+                                                       "dselsdager");
+        EXPECT_EQ(Name(d, IDC_LIST), "Fødselsdager");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST(Accessibility, APictureIsAnImageWithItsDescription) {
+    ScriptedRun run;
+    CDialog dialog(kTemplate);
+    run.OnDialog(kTemplate.id, [&dialog](DialogDriver&) {
+        DescribePicture(dialog, 10, 20, 30, 40, "A cake");
+        DescribePicture(dialog, 11, 21, 31, 41, "En kake");
+        QList<QWidget*> pictures;
+        for (QWidget* w : dialog.Window()->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (iface && iface->role() == QAccessible::Graphic) {
+                pictures.append(w);
+            }
+        }
+        ASSERT_EQ(pictures.size(), 1);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(pictures[0]);
+        EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), "En kake");
+        EXPECT_EQ(pictures[0]->geometry(), QRect(11, 21, 31, 41));
+        EXPECT_FALSE(picture->state().invisible);
+        EXPECT_EQ(pictures[0]->focusPolicy(), Qt::NoFocus);
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+} // namespace
+} // namespace jubelio::platform
