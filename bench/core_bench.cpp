@@ -27,7 +27,7 @@ namespace {
 using namespace jubelio;
 
 constexpr Date kToday{1999, 2, 13};
-constexpr char kEnglish = 'E';
+constexpr Language kEnglish = Language::kEnglish;
 
 // Distinct people with dates spread over the year and a century, a third of them with a memo
 // list, in a fixed pseudo-random order so that every run sees the same register.
@@ -68,7 +68,7 @@ public:
 };
 
 void BM_MakeDisplayLine(benchmark::State& state) {
-    const char language = state.range(0) != 0 ? 'N' : kEnglish;
+    const Language language = state.range(0) != 0 ? Language::kNorwegian : kEnglish;
     const std::vector<std::string> records = GeneratedRecords(64);
     std::size_t i = 0;
     for (auto _ : state) {

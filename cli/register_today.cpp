@@ -9,7 +9,7 @@
 
 namespace jubelio::cli {
 
-RegisterToday ReadRegisterForToday(const std::string& path, Date today, char language) {
+RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language) {
     RegisterToday result;
     RegisterModel model(today, language);
     const RegisterFileRead read = ReadRegisterInto(path, model, RegisterModel::LoadMode::kReplace);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/calendar.h"
+#include "core/language.h"
 #include "core/register_lists.h"
 #include "storage/file_state.h"
 
@@ -23,7 +24,7 @@ struct RegisterToday {
     bool linesLeftOut = false;
 };
 
-RegisterToday ReadRegisterForToday(const std::string& path, Date today, char language);
+RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language);
 
 // Today's date on the local clock.
 Date LocalToday();

@@ -10,6 +10,7 @@
 #include "cli/register_today.h"
 #include "cli/vcard_import.h"
 #include "core/cp1252.h"
+#include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/file_state.h"
 #include "storage/register_file.h"
@@ -63,11 +64,11 @@ int SaveRegister(const RegisterLists& lists) {
 struct Register {
     RegisterToday read;
     Date today;
-    char language;
+    Language language;
 };
 
 std::optional<Register> ReadRegister() {
-    Register result{{}, LocalToday(), ReadStoredLanguage()};
+    Register result{{}, LocalToday(), LanguageOfCode(ReadStoredLanguage())};
     result.read =
         ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
     if (result.read.error != 0) {
@@ -109,7 +110,7 @@ int RunNotify(int days, int argc, char** argv) {
     for (const std::string& line : lines) {
         body += (body.empty() ? "" : "\n") + Utf8FromCp1252(line);
     }
-    const std::string_view title = reg->language == 'N' ? "Fødselsdager"_cp : "Birthdays";
+    const std::string_view title = Text(TextId::kNotificationTitle, reg->language);
     // The session bus wants an application object; a core one needs no display. Qt's own
     // warnings (its bus thread may report a reply it drops while the program ends) are not the
     // user's business: the one line on standard error is ours.
@@ -172,12 +173,8 @@ int RunImport(const std::string& file) {
     }
     std::cout << ImportReport(result, reg->language);
     if (!keptCopy.empty()) {
-        std::cout << (reg->language == 'N'
-                          ? "data.jub hadde linjer som registeret ikke tar vare på; filen slik "
-                            "den var, er kopiert til: "
-                          : "data.jub held lines the register does not keep; the file as it was is "
-                            "copied to: ")
-                  << keptCopy << "\n";
+        std::cout << Utf8FromCp1252(Text(TextId::kImportKeptCopy, reg->language)) << keptCopy
+                  << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;

@@ -2,34 +2,30 @@
 #include "cli/vcard_import.h"
 
 #include "cli/code_page.h"
-#include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
+#include "res/texts.h"
 
 namespace jubelio::cli {
 
-using namespace literals;
-
 namespace {
 
-// Program texts are Windows-1252, like every other text of the program.
-std::string_view ReasonText(RefusalReason reason, char language) {
-    const bool norwegian = language == 'N';
+// The text that says why a contact was not added.
+TextId ReasonText(RefusalReason reason) {
     switch (reason) {
     case RefusalReason::NoName:
-        return norwegian ? "uten navn"_cp : "no name";
+        return TextId::kRefusedNoName;
     case RefusalReason::NoBirthday:
-        return norwegian ? "uten fødselsdag"_cp : "no birthday";
+        return TextId::kRefusedNoBirthday;
     case RefusalReason::NoBirthYear:
-        return norwegian ? "fødselsdag uten år"_cp : "birthday without a year";
+        return TextId::kRefusedNoBirthYear;
     case RefusalReason::BadBirthday:
-        return norwegian ? "fødselsdagen kan ikke leses"_cp : "birthday not understood";
+        return TextId::kRefusedBadBirthday;
     case RefusalReason::NameNotHeld:
         break;
     }
-    return norwegian ? "navnet har tegn registeret ikke kan lagre"_cp
-                     : "the name has characters the register cannot hold";
+    return TextId::kRefusedNameNotHeld;
 }
 
 std::optional<RefusalReason> Check(const VCardContact& contact, std::string& name,
@@ -63,7 +59,7 @@ std::optional<RefusalReason> Check(const VCardContact& contact, std::string& nam
 } // namespace
 
 ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
-                            Date today, char language) {
+                            Date today, Language language) {
     ImportResult result;
     for (const VCardContact& contact : contacts) {
         std::string name;
@@ -87,18 +83,16 @@ ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact
     return result;
 }
 
-std::string ImportReport(const ImportResult& result, char language) {
-    const bool norwegian = language == 'N';
+std::string ImportReport(const ImportResult& result, Language language) {
     std::string report;
-    auto text = [](std::string_view cp1252) { return Utf8FromCp1252(cp1252); };
-    report += text(norwegian ? "Lagt til: " : "Added: ") + std::to_string(result.added) + "\n";
-    report += text(norwegian ? "Fantes fra før: "_cp : "Already there: ") +
-              std::to_string(result.alreadyThere) + "\n";
+    auto text = [language](TextId id) { return Utf8FromCp1252(Text(id, language)); };
+    report += text(TextId::kImportAdded) + std::to_string(result.added) + "\n";
+    report += text(TextId::kImportAlreadyThere) + std::to_string(result.alreadyThere) + "\n";
     if (!result.refused.empty()) {
-        report += norwegian ? "Ikke lagt til:\n" : "Not added:\n";
+        report += text(TextId::kImportNotAdded);
         for (const Refusal& refusal : result.refused) {
             report += "  " + (refusal.name.empty() ? std::string("-") : refusal.name) + ": " +
-                      text(ReasonText(refusal.reason, language)) + "\n";
+                      text(ReasonText(refusal.reason)) + "\n";
         }
     }
     return report;

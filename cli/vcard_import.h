@@ -4,6 +4,7 @@
 
 #include "cli/vcard_reader.h"
 #include "core/calendar.h"
+#include "core/language.h"
 #include "core/register_lists.h"
 
 #include <string>
@@ -25,9 +26,9 @@ struct ImportResult {
 };
 
 ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
-                            Date today, char language);
+                            Date today, Language language);
 
 // The report: the counts, then one line per contact not added, with its reason, in UTF-8.
-std::string ImportReport(const ImportResult& result, char language);
+std::string ImportReport(const ImportResult& result, Language language);
 
 } // namespace jubelio::cli

@@ -65,14 +65,14 @@ std::string_view UnitWord(std::int64_t count, std::string_view singular, std::st
 
 } // namespace
 
-std::string MakeDisplayLine(std::string_view record, Date today, char language) {
+std::string MakeDisplayLine(std::string_view record, Date today, Language language) {
     const PersonRecordView person = ParseRecordView(record);
     return MakeDisplayLine(person.name, NumberOf(person.day), NumberOf(person.month),
                            NumberOf(person.year), today, language);
 }
 
 std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
-                            char language) {
+                            Language language) {
     const std::int64_t birthDay = day;
     const std::int64_t birthMonth = month;
     const std::int64_t birthYear = year;
@@ -94,7 +94,7 @@ std::string MakeDisplayLine(std::string_view name, int day, int month, int year,
         --months;
     }
 
-    const Wording& words = language == 'N' ? kNorwegian : kEnglish;
+    const Wording& words = language == Language::kNorwegian ? kNorwegian : kEnglish;
     // Room for the longest tail with numbers of up to four digits, so that a line is made in one
     // allocation; larger numbers make it grow once.
     constexpr std::size_t kTailRoom = 48;

@@ -166,7 +166,7 @@ void InsertChronological(RegisterLists& lists, std::string record, std::string l
     lists.Insert(i, std::move(record), std::move(line));
 }
 
-void RebuildLists(RegisterLists& lists, int sortMode, int reverse, Date today, char language) {
+void RebuildLists(RegisterLists& lists, int sortMode, int reverse, Date today, Language language) {
     std::vector<std::string> scratch;
     scratch.reserve(lists.Count());
     for (std::size_t i = 0; i < lists.Count(); ++i) {

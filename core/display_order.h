@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/calendar.h"
+#include "core/language.h"
 #include "core/register_lists.h"
 
 #include <string>
@@ -29,6 +30,6 @@ void InsertChronological(RegisterLists& lists, std::string record, std::string l
                          Date today);
 
 // Places every record anew with a line formed for today in the language; drops repeated persons.
-void RebuildLists(RegisterLists& lists, int sortMode, int reverse, Date today, char language);
+void RebuildLists(RegisterLists& lists, int sortMode, int reverse, Date today, Language language);
 
 } // namespace jubelio

@@ -20,7 +20,8 @@ int CompareNumbers(int a, int b) {
 
 } // namespace
 
-RegisterModel::RegisterModel(Date today, char language) : m_today(today), m_language(language) {}
+RegisterModel::RegisterModel(Date today, jubelio::Language language)
+    : m_today(today), m_language(language) {}
 
 std::string RegisterModel::LineOf(std::string_view record, const RecordKeys& keys) const {
     return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month, keys.year,
@@ -47,7 +48,7 @@ void RegisterModel::SetToday(Date today) {
     m_today = today;
 }
 
-void RegisterModel::SetLanguage(char language) {
+void RegisterModel::SetLanguage(jubelio::Language language) {
     if (language != m_language) {
         m_linesCurrent = false;
     }

@@ -1,6 +1,6 @@
 // The register while the program runs, free of windows and files: the record store and the
 // display list (RegisterLists), the parsed keys of every record, the sort mode, the reverse flag,
-// the language code and today. Every change of the lists goes through here, and each operation
+// the language and today. Every change of the lists goes through here, and each operation
 // says what it did.
 //
 // Wiring a window to it:
@@ -21,6 +21,7 @@
 
 #include "core/calendar.h"
 #include "core/display_order.h"
+#include "core/language.h"
 #include "core/record_keys.h"
 #include "core/register_lists.h"
 
@@ -47,7 +48,7 @@ public:
     };
 
     // Chronological and forwards, as the main window starts.
-    RegisterModel(Date today, char language);
+    RegisterModel(Date today, jubelio::Language language);
 
     const RegisterLists& Lists() const { return m_lists; }
     std::size_t Count() const { return m_lists.Count(); }
@@ -60,11 +61,11 @@ public:
     int SortMode() const { return m_sortMode; }
     int Reverse() const { return m_reverse; }
     Date Today() const { return m_today; }
-    char Language() const { return m_language; }
+    jubelio::Language Language() const { return m_language; }
     void SetSortMode(int sortMode);
     void SetReverse(int reverse);
     void SetToday(Date today);
-    void SetLanguage(char language);
+    void SetLanguage(jubelio::Language language);
 
     // Places every record anew by the sort mode and reverse flag, with lines for today in the
     // language; drops the records its rule finds to be a person already placed.
@@ -103,7 +104,7 @@ private:
     int m_sortMode = kSortChronological;
     int m_reverse = 0;
     Date m_today;
-    char m_language;
+    jubelio::Language m_language;
     // Every line was formed for m_today and m_language, so a rebuild may keep them.
     bool m_linesCurrent = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/ids.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 
 #include <array>
 
@@ -37,6 +38,8 @@ constexpr std::uint32_t kMemoList =
     kSort | kNotify | kNoIntegralHeight | kVScroll | kBorder | kTabStop;
 
 constexpr std::string_view kSansSerif = "MS Sans Serif";
+// The caption of the main window and of the dialogs that carry the program's name.
+constexpr std::string_view kProgramName = Text(TextId::kCaption, Language::kEnglish);
 
 // clang-format off
 const std::array<DialogTemplate, 10>& Templates() {
@@ -48,7 +51,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_ABOUT_TEXT, StaticText,  40, 10, 145, 88, kNoPrefix, ""},
         }},
 
-        {IDD_REGISTER, 327, 234, kMainWindow, "Jubelio", "Fixedsys", 8, IDR_MAINMENU, {
+        {IDD_REGISTER, 327, 234, kMainWindow, kProgramName, "Fixedsys", 8, IDR_MAINMENU, {
             {IDC_DISPLAY_LIST,       ListBox,      59,   2, 261, 180, kDisplayList, ""},
             {IDC_RECORD_STORE,       ListBox,      28, 223, 231,  10, kHiddenList | kTabStop, ""},
             {IDC_IMPORT,             PushButton,    2,  61,  50,  14, kHidden, "Last"},
@@ -86,7 +89,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_DELETE_QUESTION,   Edit,        19, 50, 118, 14, kQuestionField, ""},
         }},
 
-        {IDD_PERSON, 247, 178, kModal, "Jubelio", kSansSerif, 8, 0, {
+        {IDD_PERSON, 247, 178, kModal, kProgramName, kSansSerif, 8, 0, {
             {IDC_NAME,            Edit,        77,  21, 134, 14, kField, ""},
             {IDC_MEMO_TEXT,       Edit,         7,  47,  62, 14, kMemoText, ""},
             {IDC_DAY,             Edit,        77,  55,  35, 14, kField | kNumber, ""},
@@ -120,7 +123,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_MEMO_DELETE,        PushButton,  64, 41,  50, 14, kTabStop, "&Fjern"},
         }},
 
-        {IDD_QUIT, 178, 77, kModal, "Jubelio", kSansSerif, 8, 0, {
+        {IDD_QUIT, 178, 77, kModal, kProgramName, kSansSerif, 8, 0, {
             {IDOK,              PushButton, 128,  7, 43, 15, kDefault, "&Ja"},
             {IDCANCEL,          PushButton, 128, 26, 43, 13, kTabStop, "&Nei"},
             {IDC_QUIT_QUESTION, StaticText,   9, 15, 99, 34, 0, "Vil du virkelig slutte?\n\n"},
@@ -150,7 +153,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_BROWSE,             PushButton, 153, 68,  50, 14, kTabStop, "&Browse"},
         }},
 
-        {IDD_LANGUAGE, 186, 95, kModal, "Jubelio", kSansSerif, 8, 0, {
+        {IDD_LANGUAGE, 186, 95, kModal, kProgramName, kSansSerif, 8, 0, {
             {IDOK,                PushButton,  129,  7,  50, 14, kDefault, "&OK"},
             {IDCANCEL,            PushButton,  129, 24,  50, 14, kTabStop, "&Cancel"},
             {IDC_LANGUAGE_PROMPT, Edit,         18, 36,  92, 14, kTextField, "Velg språk"_cp},

@@ -1,6 +1,7 @@
 // The string table.
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 
 #include <array>
 #include <utility>
@@ -10,7 +11,7 @@ namespace jubelio::res {
 namespace {
 
 constexpr std::array<std::pair<int, std::string_view>, 1> kStrings = {{
-    {IDS_ABOUTBOX, "&About Jubelio..."},
+    {IDS_ABOUTBOX, Text(TextId::kSystemMenuAbout, Language::kEnglish)},
 }};
 
 } // namespace

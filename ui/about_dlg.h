@@ -1,6 +1,7 @@
 // The About box: the program's name and version, what it is, who wrote it, and that it is free.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 namespace jubelio {
@@ -9,8 +10,8 @@ class CAboutDlg : public platform::CDialog {
 public:
     explicit CAboutDlg(platform::CDialog* parent = nullptr);
 
-    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // Set by the opener before DoModal.
+    Language m_language = Language::kEnglish;
 
 protected:
     bool OnInitDialog() override;

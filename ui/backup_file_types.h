@@ -2,6 +2,7 @@
 // they add to a name typed without one, and their warning about unusable names.
 #pragma once
 
+#include "core/language.h"
 #include "platform/file_chooser.h"
 
 #include <string>
@@ -13,9 +14,9 @@ namespace jubelio {
 inline constexpr std::string_view kBackupExtension = "JUB";
 
 // Jubelio data files first (the type selected on opening), then every file.
-std::vector<platform::FileFilter> BackupFileFilters(char language);
+std::vector<platform::FileFilter> BackupFileFilters(Language language);
 
 // The warning both choosers show when a chosen name holds a character the program can't keep.
-std::string UnusableFileNameMessage(char language);
+std::string UnusableFileNameMessage(Language language);
 
 } // namespace jubelio

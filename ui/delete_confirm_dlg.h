@@ -1,6 +1,7 @@
 // The small dialog that shows a person's name and date of birth and asks whether to delete them.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 #include <string>
@@ -18,8 +19,7 @@ public:
     std::string m_day;
     std::string m_month;
     std::string m_name;
-    // 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    Language m_language = Language::kEnglish;
 
 protected:
     bool OnInitDialog() override;

@@ -3,8 +3,8 @@
 #include "ui/help_texts.h"
 
 #include "core/cp1252.h"
+#include "res/texts.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -27,151 +27,70 @@ using namespace jubelio::literals;
 // A setting that the code page cannot hold fails the build here rather than showing garbled.
 constexpr std::string_view kAuthor = JUBELIO_AUTHOR ""_cp;
 constexpr std::string_view kFeedbackAddress = JUBELIO_FEEDBACK_ADDRESS ""_cp;
-constexpr std::string_view kNameAndVersion = "Jubelio " JUBELIO_VERSION "\n"_cp;
+// Follows the program's name at the head of the About text.
+constexpr std::string_view kVersionLine = " " JUBELIO_VERSION "\n"_cp;
 
 // Each text has to fit the work area it was designed for, terminator included.
 constexpr std::size_t kMainHelpArea = 1000;
 constexpr std::size_t kProgramHelpArea = 2000;
 constexpr std::size_t kAboutArea = 1000;
 
-template <std::size_t N>
-constexpr std::size_t TotalLength(const std::array<std::string_view, N>& segments) {
-    std::size_t total = 0;
-    for (std::string_view segment : segments) {
-        total += segment.size();
-    }
-    return total;
+constexpr std::size_t MainHelpLength(Language language) {
+    return Text(TextId::kMainHelpIntro, language).size() +
+           Text(TextId::kMainHelpDoubleClick, language).size() +
+           Text(TextId::kMainHelpRest, language).size();
 }
 
-template <std::size_t N> std::string Join(const std::array<std::string_view, N>& segments) {
-    std::string text;
-    for (std::string_view segment : segments) {
-        text += segment;
-    }
-    return text;
+constexpr std::size_t AboutLength(Language language) {
+    return Text(TextId::kCaption, language).size() + kVersionLine.size() +
+           Text(TextId::kAboutWhat, language).size() +
+           Text(TextId::kAboutWrittenBy, language).size() + kAuthor.size() +
+           Text(TextId::kAboutWrittenWhen, language).size() +
+           Text(TextId::kAboutFree, language).size();
 }
 
-constexpr std::string_view kDoubleClickNorwegian =
-    "Endre dataene til en person ved å dobbeltklikke navnet.\n"_cp;
-constexpr std::string_view kDoubleClickEnglish =
-    "Change data for a person in the list by double-clicking the name. \n"_cp;
-
-constexpr std::array<std::string_view, 2> kMainHelpIntroNorwegian = {
-    "Jubelio er et praktisk fødselsdagsregister som hjelper deg å holde rede på dine \n"_cp,
-    "venners merkedager og andre hendelser og episoder du ikke vil glemme.\n"_cp,
-};
-constexpr std::array<std::string_view, 2> kMainHelpRestNorwegian = {
-    "Legg til en ny person ved å trykke \"Ny\" og fylle ut feltene i dialogvinduet som \n"_cp,
-    "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."_cp,
-};
-constexpr std::array<std::string_view, 2> kMainHelpIntroEnglish = {
-    "Jubelio is a practical birthday register that helps you remember your friends' \n"_cp,
-    "birthdays; it can also record memorable events or episodes for each person.\n\n"_cp,
-};
-constexpr std::array<std::string_view, 2> kMainHelpRestEnglish = {
-    "Insert a new person by clicking the 'New' button and edit the pop-up \n"_cp,
-    "dialog box; the program calculates the time to the next birthdays and the age of the "
-    "individuals. \n"_cp,
-};
-
-static_assert(TotalLength(kMainHelpIntroNorwegian) + kDoubleClickNorwegian.size() +
-                      TotalLength(kMainHelpRestNorwegian) <
-                  kMainHelpArea,
+static_assert(MainHelpLength(Language::kNorwegian) < kMainHelpArea,
               "the Norwegian main-window help outgrows its work area");
-static_assert(TotalLength(kMainHelpIntroEnglish) + kDoubleClickEnglish.size() +
-                      TotalLength(kMainHelpRestEnglish) <
-                  kMainHelpArea,
+static_assert(MainHelpLength(Language::kEnglish) < kMainHelpArea,
               "the English main-window help outgrows its work area");
-
-constexpr std::array<std::string_view, 16> kProgramHelpNorwegian = {
-    "Jubelio hjelp\n\n"_cp,
-    "Med programmet får du både en oversikt over fødselsdager\n"_cp,
-    "og en enkel minnebok som hører til hver person du legger inn.\n"_cp,
-    "\nBruk:\n"_cp,
-    "Programmet kan brukes uten mus ved å trykke ALT + den understrekede bokstaven.\n"_cp,
-    "Du kan også flytte deg med Tab-tasten; den uthevede knappen kan velges\n"_cp,
-    "med Return.\n"_cp,
-    "Lagre-knappen lagrer dataene i en fil, som leses inn igjen ved neste oppstart.\n"_cp,
-    "Ellers er programmet ment å forklare seg selv, med hjelpeknapper\n"_cp,
-    "der det kan være tvil.\n\n"_cp,
-    "Historie:\n"_cp,
-    "Jeg skrev dette først som et lite DOS-program til eget bruk.\n"_cp,
-    "Da flere syntes et slikt register var praktisk, tok jeg bryet med å\n"_cp,
-    "oppgradere det til et robust og brukervennlig vindusprogram.\n"_cp,
-    "\nHar du kommentarer, finner du feil, eller vil du bare si takk for gratisprogrammet\n"_cp,
-    "(noe jeg setter pris på), kan jeg nås på e-post: "_cp,
-};
-constexpr std::array<std::string_view, 17> kProgramHelpEnglish = {
-    "Jubelio help\n\n"_cp,
-    "This program is meant to help you remember your \n"_cp,
-    "friends' birthdays; there is also a memo list attached to each person, which can for "
-    "instance \n"_cp,
-    "be used to remember gifts, episodes, deals or other events related to the person.\n\n"_cp,
-    "Usage:\n"_cp,
-    "The program can be used without a mouse by pressing ALT + the underlined character.\n"_cp,
-    "The TAB key moves between buttons and edit fields.\n"_cp,
-    "The outlined button can be chosen by the Enter key.\n"_cp,
-    "The Save button saves the data to a file, which is loaded at the next start-up.\n"_cp,
-    "I hope you find the meaning of the buttons and forms more or less obvious; \n"_cp,
-    "I have placed help buttons wherever I thought they were needed.\n\n"_cp,
-    "History:\n"_cp,
-    "I first wrote this as a small DOS program for my own use.\n"_cp,
-    "Since many people found it nice and practical, I decided to\n"_cp,
-    "port it to a robust and user-friendly windowed program.\n\n"_cp,
-    "If you have comments, find errors, or only want to say thank you for the freeware\n"_cp,
-    "(I appreciate that), you can find me by e-mail: "_cp,
-};
-
-static_assert(TotalLength(kProgramHelpNorwegian) + kFeedbackAddress.size() + 1 < kProgramHelpArea,
+static_assert(Text(TextId::kProgramHelp, Language::kNorwegian).size() + kFeedbackAddress.size() +
+                      1 <
+                  kProgramHelpArea,
               "JUBELIO_FEEDBACK_ADDRESS is too long for the Norwegian program help");
-static_assert(TotalLength(kProgramHelpEnglish) + kFeedbackAddress.size() + 1 < kProgramHelpArea,
+static_assert(Text(TextId::kProgramHelp, Language::kEnglish).size() + kFeedbackAddress.size() + 1 <
+                  kProgramHelpArea,
               "JUBELIO_FEEDBACK_ADDRESS is too long for the English program help");
-
-constexpr std::string_view kAboutWhatNorwegian = "Fødselsdagsregister og minnebok\n\n"_cp;
-constexpr std::string_view kAboutWhatEnglish = "Database for birthdays and memorable events\n"_cp;
-constexpr std::string_view kWrittenByNorwegian = "Skrevet av "_cp;
-constexpr std::string_view kWrittenByEnglish = "Written by "_cp;
-constexpr std::string_view kWrittenWhenNorwegian = " i 2026.\n\n"_cp;
-constexpr std::string_view kWrittenWhenEnglish = " in 2026.\n\n"_cp;
-constexpr std::string_view kFreeNorwegian = "Jubelio er fri programvare."_cp;
-constexpr std::string_view kFreeEnglish = "Jubelio is free software. "_cp;
-
-static_assert(kNameAndVersion.size() + kAboutWhatNorwegian.size() + kWrittenByNorwegian.size() +
-                      kAuthor.size() + kWrittenWhenNorwegian.size() + kFreeNorwegian.size() <
-                  kAboutArea,
+static_assert(AboutLength(Language::kNorwegian) < kAboutArea,
               "JUBELIO_AUTHOR is too long for the Norwegian About text");
-static_assert(kNameAndVersion.size() + kAboutWhatEnglish.size() + kWrittenByEnglish.size() +
-                      kAuthor.size() + kWrittenWhenEnglish.size() + kFreeEnglish.size() <
-                  kAboutArea,
+static_assert(AboutLength(Language::kEnglish) < kAboutArea,
               "JUBELIO_AUTHOR is too long for the English About text");
 
 } // namespace
 
-std::string MainWindowHelpText(char language, bool registerHasPeople) {
-    const bool norwegian = language == 'N';
-    std::string text = Join(norwegian ? kMainHelpIntroNorwegian : kMainHelpIntroEnglish);
+std::string MainWindowHelpText(Language language, bool registerHasPeople) {
+    std::string text(Text(TextId::kMainHelpIntro, language));
     if (registerHasPeople) {
-        text += norwegian ? kDoubleClickNorwegian : kDoubleClickEnglish;
+        text += Text(TextId::kMainHelpDoubleClick, language);
     }
-    text += Join(norwegian ? kMainHelpRestNorwegian : kMainHelpRestEnglish);
+    text += Text(TextId::kMainHelpRest, language);
     return text;
 }
 
-std::string ProgramHelpText(char language) {
-    std::string text = language == 'N' ? Join(kProgramHelpNorwegian) : Join(kProgramHelpEnglish);
+std::string ProgramHelpText(Language language) {
+    std::string text(Text(TextId::kProgramHelp, language));
     text += kFeedbackAddress;
     text += '\n';
     return text;
 }
 
-std::string AboutText(char language) {
-    const bool norwegian = language == 'N';
-    std::string text(kNameAndVersion);
-    text += norwegian ? kAboutWhatNorwegian : kAboutWhatEnglish;
-    text += norwegian ? kWrittenByNorwegian : kWrittenByEnglish;
+std::string AboutText(Language language) {
+    std::string text(Text(TextId::kCaption, language));
+    text += kVersionLine;
+    text += Text(TextId::kAboutWhat, language);
+    text += Text(TextId::kAboutWrittenBy, language);
     text += kAuthor;
-    text += norwegian ? kWrittenWhenNorwegian : kWrittenWhenEnglish;
-    text += norwegian ? kFreeNorwegian : kFreeEnglish;
+    text += Text(TextId::kAboutWrittenWhen, language);
+    text += Text(TextId::kAboutFree, language);
     return text;
 }
 

@@ -2,8 +2,10 @@
 // opened in; the choice takes effect when the opener applies it after OK.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
@@ -16,8 +18,10 @@ public:
     std::string m_prompt;
     // The radio button selected on opening: 0 Norwegian, 1 English, -1 none.
     int m_choice = -1;
-    // The code at opening, replaced by 'N' or 'E' by a click on a radio button: the result.
-    char m_language = '\0';
+    // The opener's language, in which the dialog's texts stay.
+    Language m_language = Language::kEnglish;
+    // The language of the radio button clicked last: the result; none without a click.
+    std::optional<Language> m_chosen;
 
 protected:
     bool OnInitDialog() override;

@@ -2,6 +2,7 @@
 // to it.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 #include <cstddef>
@@ -13,8 +14,8 @@ class CLoadBackupDlg : public platform::CDialog {
 public:
     explicit CLoadBackupDlg(platform::CDialog* parent = nullptr);
 
-    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // Set by the opener before DoModal.
+    Language m_language = Language::kEnglish;
     // The backup file as the user gave it (Windows-1252); set by the opener.
     std::string m_path;
     // 1: add the backup's records to the register, 0: replace the register.

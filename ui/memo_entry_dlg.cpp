@@ -2,9 +2,9 @@
 // help text.
 #include "ui/memo_entry_dlg.h"
 
-#include "core/cp1252.h"
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/memo_text.h"
 
 #include <string_view>
@@ -13,7 +13,6 @@
 
 namespace jubelio {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 
 namespace {
@@ -21,76 +20,14 @@ namespace {
 // Cited by the help text while the person has no name of two characters or more.
 constexpr std::string_view kExampleName = "Kari";
 
-struct Texts {
-    std::string_view caption;
-    std::string_view remove;
-    std::string_view help;
-    std::string_view cancel;
-    std::string_view keyLabel;
-    std::string_view commentLabel;
-    std::string_view hashRefused;
-    std::string_view tooShort;
-    // The help text around the cited name.
-    std::vector<std::string_view> helpBeforeName;
-    std::vector<std::string_view> helpAfterName;
-};
-
-const Texts& TextsFor(char language) {
-    static const Texts norwegian{
-        "Legg inn data i minnebok",
-        "&Fjern",
-        "&Hjelp",
-        "&Avbryt",
-        "År:"_cp,
-        "Kommentar:",
-        "Minneboken kan ikke inneholde skigard ('#')",
-        "Minneboken tar ikke vare på et så kort element.\n"_cp
-        "Feltene År og Kommentar må til sammen ha minst to tegn."_cp,
-        {"Her kan du skrive inn for eksempel et årstall og en setning i minneboken.\n"_cp,
-         "Setningen og årstallet havner i en liste for den valgte personen.\n"_cp,
-         "Det er en slik liste for hver person.\n\n",
-         "Vil du for eksempel huske at du ga en vase i bursdagsgave til\n"},
-        {" i 1998, skriver du 1998 i øverste felt\n"_cp,
-         "og Vase i nederste felt og trykker på OK\n\n"_cp,
-         "Det øverste feltet er en sorteringsnøkkel for listen, og et årstall er bare et forslag,\n"_cp,
-         "du kan bruke hvilket ord du vil i dette feltet."_cp},
-    };
-    static const Texts english{
-        "Insert data in memo list",
-        "&Delete",
-        "&Help",
-        "&Cancel",
-        "Year:",
-        "Comment:",
-        "The Memo list cannot contain any hash ('#') characters",
-        "The memo list does not keep so short an element.\n"
-        "The Year and Comment fields must together hold at least two characters.",
-        {"Insert date of the year and a short sentence for what you want to remember.\n",
-         "The system puts that date and text into a list attached to each person's record.\n",
-         "If you for example want to remember that you gave a vase in birthday present to\n"},
-        {" in 1998, you write 1998 in the upper field\n",
-         "and Vase in the lower field, and then press the OK button\n\n",
-         "The upper field is actually a sort key for the list, and the use of a year is only a "
-         "suggestion.\n",
-         "You may use any single word or number as input in the upper field"},
-    };
-    return language == 'N' ? norwegian : english;
-}
-
 } // namespace
 
-std::string MemoEntryHelpText(std::string_view name, char language) {
-    const Texts& texts = TextsFor(language);
-    std::string text;
-    for (std::string_view part : texts.helpBeforeName) {
-        text += part;
-    }
+std::string MemoEntryHelpText(std::string_view name, Language language) {
+    std::string text(Text(TextId::kMemoHelpBeforeName, language));
     // A name still being typed may be longer than a stored one; the help cites what a stored
     // name can hold.
     text += name.size() >= 2 ? name.substr(0, kMaxNameLength) : kExampleName;
-    for (std::string_view part : texts.helpAfterName) {
-        text += part;
-    }
+    text += Text(TextId::kMemoHelpAfterName, language);
     return text;
 }
 
@@ -107,13 +44,14 @@ void CMemoEntryDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMemoEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const Texts& texts = TextsFor(m_language);
-    GetDlgItem(IDC_MEMO_DELETE).SetWindowText(texts.remove);
-    GetDlgItem(IDC_MEMO_HELP).SetWindowText(texts.help);
-    GetDlgItem(IDCANCEL).SetWindowText(texts.cancel);
-    GetDlgItem(IDC_MEMO_KEY_LABEL).SetWindowText(texts.keyLabel);
-    GetDlgItem(IDC_MEMO_COMMENT_LABEL).SetWindowText(texts.commentLabel);
-    SetWindowText(texts.caption);
+    for (const auto& [id, text] :
+         {std::pair{IDC_MEMO_DELETE, TextId::kMemoRemove}, std::pair{IDC_MEMO_HELP, TextId::kHelp},
+          std::pair{IDCANCEL, TextId::kCancel},
+          std::pair{IDC_MEMO_KEY_LABEL, TextId::kMemoKeyLabel},
+          std::pair{IDC_MEMO_COMMENT_LABEL, TextId::kMemoCommentLabel}}) {
+        GetDlgItem(id).SetWindowText(Text(text, m_language));
+    }
+    SetWindowText(Text(TextId::kMemoCaption, m_language));
     // Only an entry with a comment can be removed from here; a new entry never can.
     GetDlgItem(IDC_MEMO_DELETE).ShowWindow(!m_comment.empty());
     return true;
@@ -125,7 +63,7 @@ void CMemoEntryDlg::OnOK() {
     }
     // '#' separates the parts of a person record, so it may stand in neither text.
     if (m_comment.find('#') != std::string::npos || m_key.find('#') != std::string::npos) {
-        platform::MessageBox(this, TextsFor(m_language).hashRefused, "",
+        platform::MessageBox(this, Text(TextId::kMemoHashRefused, m_language), "",
                              platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
@@ -135,7 +73,7 @@ void CMemoEntryDlg::OnOK() {
     std::string comment = LineBreaksToBlanks(m_comment);
     // An entry that reading the register would skip would be shown and saved, then lost.
     if (!MemoEntryReadsBack(ComposeMemoEntry(key, comment))) {
-        platform::MessageBox(this, TextsFor(m_language).tooShort, "",
+        platform::MessageBox(this, Text(TextId::kMemoTooShort, m_language), "",
                              platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
@@ -155,7 +93,8 @@ void CMemoEntryDlg::OnRemove() {
 }
 
 void CMemoEntryDlg::OnHelp() {
-    platform::MessageBox(this, MemoEntryHelpText(m_name, m_language), "Jubelio", platform::MB_OK);
+    platform::MessageBox(this, MemoEntryHelpText(m_name, m_language),
+                         Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 } // namespace jubelio

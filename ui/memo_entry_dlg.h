@@ -2,6 +2,7 @@
 // (normally a year) and a comment.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 #include <string>
@@ -13,9 +14,9 @@ public:
     explicit CMemoEntryDlg(platform::CDialog* parent = nullptr);
 
     // Set by the opener before DoModal: the person's name as the person dialog holds it (shown,
-    // and cited in the help text), and 'N' for Norwegian, every other code English.
+    // and cited in the help text), and the language.
     std::string m_name;
-    char m_language = '\0';
+    Language m_language = Language::kEnglish;
     // The entry's texts: given for an existing entry, empty for a new one; on IDOK as typed,
     // free of '#' and of line breaks.
     std::string m_key;
@@ -36,6 +37,6 @@ private:
 
 // The help text, citing name when it has two characters or more and an example given name
 // otherwise.
-std::string MemoEntryHelpText(std::string_view name, char language);
+std::string MemoEntryHelpText(std::string_view name, Language language);
 
 } // namespace jubelio

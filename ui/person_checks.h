@@ -2,6 +2,7 @@
 // one rule per date field, run as the focus leaves it, and the check of the whole person on OK.
 #pragma once
 
+#include "core/language.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,13 @@ struct CheckFailure {
 // digit; the day and month must then lie within 1..31 and 1..12. Past the second character the
 // day and month are looked at only through the number of the whole text (their fields take
 // digits only); the year must be digits to its end, as it is read back from a stored record.
-std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text, char language);
+std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text,
+                                           Language language);
 
 // 29 February, the days of the month, the name, and '#' in the name and year, in this order; only
 // the first failure is reported. The field rules are not repeated here.
 std::optional<std::string> CheckPerson(std::string_view name, std::string_view day,
                                        std::string_view month, std::string_view year,
-                                       char language);
+                                       Language language);
 
 } // namespace jubelio

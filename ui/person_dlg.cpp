@@ -2,9 +2,9 @@
 // full, the OK check, the memo list and the help texts.
 #include "ui/person_dlg.h"
 
-#include "core/cp1252.h"
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
 
@@ -14,94 +14,11 @@
 
 namespace jubelio {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 using platform::Notification;
 
 namespace {
-
-struct Texts {
-    std::string_view memoListLabel;
-    std::string_view nameLabel;
-    std::string_view dayLabel;
-    std::string_view monthLabel;
-    std::string_view yearLabel;
-    std::string_view help;
-    std::string_view memoButton;
-    std::string_view cancel;
-    std::string_view newCaption;
-    std::string_view editCaption;
-    std::string_view memoFull;
-    std::vector<std::string_view> helpNoName;
-    std::vector<std::string_view> helpNoMemo;
-    std::vector<std::string_view> helpWithMemo;
-};
-
-const Texts& TextsFor(char language) {
-    static const Texts norwegian{
-        "Minnebok",
-        "Navn",
-        "Dag",
-        "Måned"_cp,
-        "År"_cp,
-        "&Hjelp",
-        "&Skriv i Minnebok",
-        "&Avbryt",
-        "Legg inn ny person",
-        "Endre persondata",
-        "Det er ikke plass til dette elementet i minneboken.\n"
-        "En person kan ha høyst %max% tegn; ved siden av lengst mulig navn og dato gir det "
-        "minneboken plass til %room% tegn, medregnet ett skilletegn foran hvert element. Med "
-        "dette elementet ville den ha %size% tegn.\n"_cp
-        "Fjern eller forkort andre elementer først."_cp,
-        {"Skriv navn og fødselsdato.\n"_cp, "Bruk to siffer for dag i måneden og to for\n"_cp,
-         "månedsnummeret og fire siffer for året.\n\n"_cp,
-         "Det kan også føres en minnebok for hver person\n"_cp,
-         "ved å klikke på 'Skriv i minnebok' knappen\n"_cp},
-        {"Klikk i feltet du vil endre og skriv ", "inn nye data.\n\n",
-         "For å skrive i minneboken, klikk på\n"_cp, "'Skriv i minnebok' knappen\n"},
-        {"Klikk i feltet du vil endre og skriv ", "inn nye data.\n\n",
-         "For å endre minneboken, dobbeltklikk på den linjen\n"_cp,
-         "du vil endre eller fjerne.\n\n", "For å skrive mer i minneboken, klikk på\n"_cp,
-         "'Skriv i minnebok' knappen\n"},
-    };
-    static const Texts english{
-        "Memo List",
-        "Name",
-        "Day",
-        "Month",
-        "Year",
-        "&Help",
-        "&Write in Memo List",
-        "&Cancel",
-        "Insert person",
-        "Edit person",
-        "There is no room for this element in the memo list.\n"
-        "A person can hold at most %max% characters; beside the longest name and date this "
-        "leaves the memo list %room% characters, counting one separator before each element. "
-        "With this element it would hold %size% characters.\n"
-        "Remove or shorten other elements first.",
-        {"Insert name and date of birth. Use two digits for day of\n",
-         "the month field, two digits for the month field and four for the year field.\n",
-         "\nA 'memo list' may also be created for this person by clicking\n",
-         "the 'Write in Memo List' button\n\n"},
-        {"Click the field you want to edit and insert new data\n",
-         "\nTo create a memo list for the person click the\n", "'Write in Memo List' button\n"},
-        {"Click the field you want to edit and insert new data\n",
-         "\nTo edit or remove an element of the memo list double-click\n", "the element\n",
-         "\nTo add new elements to the memo list click the\n", "'Write in Memo List' button\n"},
-    };
-    return language == 'N' ? norwegian : english;
-}
-
-std::string Join(const std::vector<std::string_view>& parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        text += part;
-    }
-    return text;
-}
 
 void Warn(platform::CDialog* owner, std::string_view text) {
     platform::MessageBox(owner, text, "", platform::MB_OK | platform::MB_ICONWARNING);
@@ -109,12 +26,12 @@ void Warn(platform::CDialog* owner, std::string_view text) {
 
 } // namespace
 
-std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, char language) {
-    const Texts& texts = TextsFor(language);
+std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, Language language) {
     if (nameEmpty) {
-        return Join(texts.helpNoName);
+        return std::string(Text(TextId::kPersonHelpNoName, language));
     }
-    return Join(hasMemoEntries ? texts.helpWithMemo : texts.helpNoMemo);
+    return std::string(
+        Text(hasMemoEntries ? TextId::kPersonHelpWithMemo : TextId::kPersonHelpNoMemo, language));
 }
 
 CPersonDlg::CPersonDlg(platform::CDialog* parent) : CDialog(IDD_PERSON, parent) {
@@ -147,16 +64,18 @@ bool CPersonDlg::OnInitDialog() {
         m_month = "01";
         m_year = "1970";
     }
-    const Texts& texts = TextsFor(m_language);
-    GetDlgItem(IDC_MEMO_LIST_LABEL).SetWindowText(texts.memoListLabel);
-    GetDlgItem(IDC_NAME_LABEL).SetWindowText(texts.nameLabel);
-    GetDlgItem(IDC_DAY_LABEL).SetWindowText(texts.dayLabel);
-    GetDlgItem(IDC_MONTH_LABEL).SetWindowText(texts.monthLabel);
-    GetDlgItem(IDC_YEAR_LABEL).SetWindowText(texts.yearLabel);
-    GetDlgItem(IDC_PERSON_HELP).SetWindowText(texts.help);
-    GetDlgItem(IDC_WRITE_MEMO).SetWindowText(texts.memoButton);
-    GetDlgItem(IDCANCEL).SetWindowText(texts.cancel);
-    SetWindowText(m_name.empty() ? texts.newCaption : texts.editCaption);
+    for (const auto& [id, text] : {std::pair{IDC_MEMO_LIST_LABEL, TextId::kPersonMemoListLabel},
+                                   std::pair{IDC_NAME_LABEL, TextId::kPersonNameLabel},
+                                   std::pair{IDC_DAY_LABEL, TextId::kPersonDayLabel},
+                                   std::pair{IDC_MONTH_LABEL, TextId::kPersonMonthLabel},
+                                   std::pair{IDC_YEAR_LABEL, TextId::kPersonYearLabel},
+                                   std::pair{IDC_PERSON_HELP, TextId::kHelp},
+                                   std::pair{IDC_WRITE_MEMO, TextId::kPersonMemoButton},
+                                   std::pair{IDCANCEL, TextId::kCancel}}) {
+        GetDlgItem(id).SetWindowText(Text(text, m_language));
+    }
+    SetWindowText(
+        Text(m_name.empty() ? TextId::kPersonNewCaption : TextId::kPersonEditCaption, m_language));
 
     platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
     for (const std::string& entry : SplitMemoText(m_memo)) {
@@ -224,7 +143,7 @@ bool CPersonDlg::MemoFits(const std::string& memo) {
     if (memo.size() <= kMaxMemoTextLength || memo.size() <= m_memo.size()) {
         return true;
     }
-    std::string message(TextsFor(m_language).memoFull);
+    std::string message(Text(TextId::kPersonMemoFull, m_language));
     for (const auto& [mark, value] : {std::pair{std::string_view("%max%"), kMaxRecordLength},
                                       std::pair{std::string_view("%room%"), kMaxMemoTextLength},
                                       std::pair{std::string_view("%size%"), memo.size()}}) {
@@ -293,8 +212,8 @@ void CPersonDlg::OnChangeMemoEntry() {
 
 void CPersonDlg::OnHelp() {
     const bool hasEntries = GetListBox(IDC_MEMO_LIST).GetCount() > 0;
-    platform::MessageBox(this, PersonHelpText(m_name.empty(), hasEntries, m_language), "Jubelio",
-                         platform::MB_OK);
+    platform::MessageBox(this, PersonHelpText(m_name.empty(), hasEntries, m_language),
+                         Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 } // namespace jubelio

@@ -3,6 +3,7 @@
 // the register.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 #include "ui/person_checks.h"
 
@@ -23,8 +24,7 @@ public:
     std::string m_name;
     // The memo list as one text, appended to or rebuilt as entries come and go.
     std::string m_memo;
-    // 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    Language m_language = Language::kEnglish;
 
 protected:
     bool OnInitDialog() override;
@@ -45,6 +45,6 @@ private:
 
 // The help text for the person as last read: no name yet, a name without memo entries, or a
 // name with some.
-std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, char language);
+std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, Language language);
 
 } // namespace jubelio

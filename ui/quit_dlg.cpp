@@ -2,6 +2,7 @@
 #include "ui/quit_dlg.h"
 
 #include "res/resource_ids.h"
+#include "res/texts.h"
 
 namespace jubelio {
 
@@ -9,12 +10,9 @@ CQuitDlg::CQuitDlg(platform::CDialog* parent) : CDialog(IDD_QUIT, parent) {}
 
 bool CQuitDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const bool norwegian = m_language == 'N';
-    GetDlgItem(IDC_QUIT_QUESTION)
-        .SetWindowText(norwegian ? "Vil du virkelig slutte?\n\n"
-                                 : "Dou you really want to quit?\n\n");
-    GetDlgItem(platform::IDOK).SetWindowText(norwegian ? "&Ja" : "&Yes");
-    GetDlgItem(platform::IDCANCEL).SetWindowText(norwegian ? "&Nei" : "&No");
+    GetDlgItem(IDC_QUIT_QUESTION).SetWindowText(Text(TextId::kQuitQuestion, m_language));
+    GetDlgItem(platform::IDOK).SetWindowText(Text(TextId::kYes, m_language));
+    GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kNo, m_language));
     return true;
 }
 

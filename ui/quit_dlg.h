@@ -2,6 +2,7 @@
 // to save: unsaved changes are saved on the way out in any case.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 namespace jubelio {
@@ -10,8 +11,8 @@ class CQuitDlg : public platform::CDialog {
 public:
     explicit CQuitDlg(platform::CDialog* parent = nullptr);
 
-    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // Set by the opener before DoModal.
+    Language m_language = Language::kEnglish;
 
 protected:
     bool OnInitDialog() override;

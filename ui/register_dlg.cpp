@@ -2,7 +2,6 @@
 // register file as the window reads and writes it, save, undo all, exit, language and help.
 #include "ui/register_dlg.h"
 
-#include "core/cp1252.h"
 #include "core/display_order.h"
 #include "platform/accessibility.h"
 #include "platform/clock.h"
@@ -14,11 +13,12 @@
 #include "platform/termination.h"
 #include "platform/working_directory.h"
 #include "res/resource_ids.h"
-#include "storage/file_messages.h"
+#include "res/texts.h"
 #include "storage/language_setting.h"
 #include "storage/register_file.h"
 #include "storage/register_read.h"
 #include "ui/about_dlg.h"
+#include "ui/file_messages.h"
 #include "ui/help_texts.h"
 #include "ui/language_dlg.h"
 #include "ui/quit_dlg.h"
@@ -34,13 +34,10 @@ namespace jubelio {
 
 namespace {
 
-using namespace jubelio::literals;
-
 constexpr int kDayChangeTimer = 1;
 constexpr int kDayChangePeriodMs = 5000;
 constexpr std::string_view kRegisterFileName = "data.jub";
 constexpr std::string_view kImportFileName = "jubelio.txt";
-constexpr std::string_view kMessageCaption = "Jubelio";
 
 // The picture stands above the column of buttons, scaled down from its full size.
 constexpr int kPictureLeft = 10;
@@ -51,43 +48,37 @@ constexpr int kPictureSize = 90;
 constexpr std::array<int, 6> kClockFields = {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH,  IDC_CLOCK_DAY,
                                              IDC_CLOCK_HOUR, IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND};
 
+// Which text each menu command and control of the main window carries.
 struct Label {
     int id;
-    std::string_view norwegian;
-    std::string_view english;
+    TextId text;
 };
 
-const std::array<Label, 6>& MenuItemLabels() {
-    static const std::array<Label, 6> labels = {{
-        {ID_FILE_SAVE_BACKUP, "&Ta sikkerhetskopi", "&Save to backup"},
-        {ID_FILE_LOAD_BACKUP, "&Last sikkerhetskopi", "&Load Backup"},
-        {ID_FILE_LANGUAGE, "S&pråk"_cp, "L&anguage"},
-        {ID_FILE_EXIT, "&Slutt", "E&xit"},
-        {ID_HELP_HELP, "&Hjelp", "&Help"},
-        {ID_HELP_ABOUT, "&Om Jubelio", "&About"},
-    }};
-    return labels;
-}
+constexpr std::array<Label, 6> kMenuItemLabels = {{
+    {ID_FILE_SAVE_BACKUP, TextId::kMenuSaveBackup},
+    {ID_FILE_LOAD_BACKUP, TextId::kMenuLoadBackup},
+    {ID_FILE_LANGUAGE, TextId::kMenuLanguage},
+    {ID_FILE_EXIT, TextId::kMenuExit},
+    {ID_HELP_HELP, TextId::kMenuHelpHelp},
+    {ID_HELP_ABOUT, TextId::kMenuAbout},
+}};
 
-const std::array<Label, 14>& ControlLabels() {
-    static const std::array<Label, 14> labels = {{
-        {IDC_EDIT, "&Endre", "&Edit"},
-        {IDC_NEW, "&Ny", "&New"},
-        {IDC_DELETE, "&Fjern", "&Delete"},
-        {IDC_SAVE, "&Lagre", "&Save"},
-        {IDC_UNDO_ALL, "An&gre alt", "&Undo all"},
-        {IDC_EXIT, "&Slutt", "E&xit"},
-        {IDC_HELP, "&Hjelp", "&Help"},
-        {IDC_IMPORT, "Last", "Load"},
-        {IDC_SORT_GROUP, "Sortering", "Sort by"},
-        {IDC_SORT_ALPHABETICAL, "&Alfabetisk", "&Alphabet"},
-        {IDC_SORT_DATE, "&Dato", "Da&te"},
-        {IDC_SORT_AGE, "Al&der", "A&ge"},
-        {IDC_SORT_CHRONOLOGICAL, "&Kronologisk", "&Chronological"},
-        {IDC_REVERSE, "&Baklengs", "&Reverse"},
-    }};
-    return labels;
-}
+constexpr std::array<Label, 14> kControlLabels = {{
+    {IDC_EDIT, TextId::kButtonEdit},
+    {IDC_NEW, TextId::kButtonNew},
+    {IDC_DELETE, TextId::kButtonDelete},
+    {IDC_SAVE, TextId::kButtonSave},
+    {IDC_UNDO_ALL, TextId::kButtonUndoAll},
+    {IDC_EXIT, TextId::kButtonExit},
+    {IDC_HELP, TextId::kHelp},
+    {IDC_IMPORT, TextId::kButtonImport},
+    {IDC_SORT_GROUP, TextId::kSortGroup},
+    {IDC_SORT_ALPHABETICAL, TextId::kLabelAlphabetical},
+    {IDC_SORT_DATE, TextId::kLabelDate},
+    {IDC_SORT_AGE, TextId::kLabelAge},
+    {IDC_SORT_CHRONOLOGICAL, TextId::kLabelChronological},
+    {IDC_REVERSE, TextId::kReverse},
+}};
 
 // A path as the user reads it; a name the code page cannot hold is shown as the bytes it is.
 std::string Displayable(const std::string& fileName) {
@@ -170,8 +161,9 @@ bool CRegisterDlg::OnInitDialog() {
 
     m_sortMode = kSortChronological;
     m_dirty = 0;
-    m_model.SetLanguage(
-        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, "")));
+    m_languageCode =
+        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, ""));
+    m_model.SetLanguage(LanguageOfCode(m_languageCode));
     ReadToday();
     const int error = LoadDataFile();
     ApplyLanguage();
@@ -218,7 +210,7 @@ void CRegisterDlg::OnDestroy() {
                     OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal));
         }
         if (!text.empty()) {
-            platform::MessageBox(this, text, kMessageCaption, type);
+            platform::MessageBox(this, text, Text(TextId::kCaption, Language()), type);
         }
     }
     m_view.Detach();
@@ -401,7 +393,8 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
             std::nullopt, platform::MB_OK);
         return false;
     }
-    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(Language()));
+    platform::WriteProfileString(kSettingsSection, kLanguageKey,
+                                 SettingFromLanguage(m_languageCode));
     return true;
 }
 
@@ -418,7 +411,7 @@ CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
     if (now.exists && (m_dataUnread || now != m_dataState)) {
         const std::string question =
             m_dataUnread ? ReplaceUnreadQuestion(Language()) : ReplaceChangedQuestion(Language());
-        if (platform::MessageBox(this, question, kMessageCaption,
+        if (platform::MessageBox(this, question, Text(TextId::kCaption, Language()),
                                  platform::MB_YESNO | platform::MB_ICONWARNING |
                                      platform::MB_DEFBUTTON2) != platform::IDYES) {
             outcome.step = SaveStep::Declined;
@@ -443,7 +436,8 @@ CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
     outcome.step = SaveStep::Saved;
     m_dataState = written;
     m_dataUnread = false;
-    platform::WriteProfileString(kSettingsSection, kLanguageKey, SettingFromLanguage(Language()));
+    platform::WriteProfileString(kSettingsSection, kLanguageKey,
+                                 SettingFromLanguage(m_languageCode));
     return outcome;
 }
 
@@ -460,7 +454,7 @@ void CRegisterDlg::SaveRegister() {
     if (!outcome.keptOriginal.empty()) {
         platform::MessageBox(this,
                              OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal)),
-                             kMessageCaption, platform::MB_OK);
+                             Text(TextId::kCaption, Language()), platform::MB_OK);
     }
 }
 
@@ -487,48 +481,45 @@ void CRegisterDlg::OnExit() {
 void CRegisterDlg::OnLanguage() {
     CLanguageDlg dlg(this);
     dlg.m_language = Language();
-    if (Language() == 'N') {
-        dlg.m_choice = 0;
-        dlg.m_prompt = "Velg språk"_cp;
-    } else {
-        dlg.m_choice = 1;
-        dlg.m_prompt = "Choose Language";
-    }
+    dlg.m_choice = Language() == jubelio::Language::kNorwegian ? 0 : 1;
+    dlg.m_prompt = Text(TextId::kLanguagePrompt, Language());
     if (dlg.DoModal() == platform::IDOK) {
         UpdateData(false);
         m_dirty = 1;
-        m_model.SetLanguage(dlg.m_language);
+        if (dlg.m_chosen) {
+            m_model.SetLanguage(*dlg.m_chosen);
+            m_languageCode = CodeOfLanguage(*dlg.m_chosen);
+        }
         ApplyLanguage();
     }
 }
 
 void CRegisterDlg::ApplyLanguage() {
-    const bool norwegian = Language() == 'N';
-    SetMenuDropDownText(0, norwegian ? "&Fil" : "&File");
-    SetMenuDropDownText(1, norwegian ? "&Hjelp" : "Hel&p");
-    for (const Label& label : MenuItemLabels()) {
-        SetMenuItemText(label.id, norwegian ? label.norwegian : label.english);
+    SetMenuDropDownText(0, Text(TextId::kMenuFile, Language()));
+    SetMenuDropDownText(1, Text(TextId::kMenuHelp, Language()));
+    for (const Label& label : kMenuItemLabels) {
+        SetMenuItemText(label.id, Text(label.text, Language()));
     }
-    for (const Label& label : ControlLabels()) {
-        GetDlgItem(label.id).SetWindowText(norwegian ? label.norwegian : label.english);
+    for (const Label& label : kControlLabels) {
+        GetDlgItem(label.id).SetWindowText(Text(label.text, Language()));
     }
     // What a screen reader says for the list and the picture, which have no label on screen.
     platform::SetAccessibleName(GetDlgItem(IDC_DISPLAY_LIST),
-                                norwegian ? "Fødselsdager"_cp : "Birthdays");
+                                Text(TextId::kDisplayListName, Language()));
     platform::DescribePicture(*this, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
-                              norwegian ? "Bursdagskake med ett lys over en stor rød J"_cp
-                                        : "Birthday cake with one candle above a large red J");
+                              Text(TextId::kPictureDescription, Language()));
     RebuildLists();
     DrawMenuBar();
 }
 
 void CRegisterDlg::OnHelpButton() {
-    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0), kMessageCaption,
-                         platform::MB_OK);
+    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0),
+                         Text(TextId::kCaption, Language()), platform::MB_OK);
 }
 
 void CRegisterDlg::OnProgramHelp() {
-    platform::MessageBox(this, ProgramHelpText(Language()), kMessageCaption, platform::MB_OK);
+    platform::MessageBox(this, ProgramHelpText(Language()), Text(TextId::kCaption, Language()),
+                         platform::MB_OK);
 }
 
 void CRegisterDlg::OnAbout() {
@@ -563,7 +554,8 @@ void CRegisterDlg::OnImport() {
     RegisterFileRead read = ReadTextImport(std::string(kImportFileName));
     if (!read.opened) {
         // Nothing is lost by a missing file: the program goes on with the register as it is.
-        platform::MessageBox(this, "kunne ikke åpne jubelio.txt"_cp, std::nullopt, platform::MB_OK);
+        platform::MessageBox(this, Text(TextId::kImportFileMissing, Language()), std::nullopt,
+                             platform::MB_OK);
         return;
     }
     TakeOrderFields();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/calendar.h"
+#include "core/language.h"
 #include "core/register_model.h"
 #include "platform/dialog.h"
 #include "storage/file_state.h"
@@ -40,6 +41,8 @@ public:
     // For a caller that takes the changes as dealt with (or as made) without this window's
     // commands: the save on closing writes data.jub only when the flag is set.
     void SetDirty(int dirty) { m_dirty = dirty; }
+    // The language code of the settings profile as this window will store it.
+    char LanguageCode() const { return m_languageCode; }
 
     // Reads a register file into the lists, every record in chronological position. False when
     // the file could not be read; the lists are then as they were, and with reportErrors the
@@ -100,7 +103,7 @@ protected:
     void OnPaint(platform::Painter& painter) override;
 
 private:
-    char Language() const { return m_model.Language(); }
+    jubelio::Language Language() const { return m_model.Language(); }
     // The model takes the sort mode and reverse flag the controls last exchanged before each
     // change of its lists, so that it places records as the controls show.
     void TakeOrderFields();
@@ -133,7 +136,10 @@ private:
     int m_clockHour = 0;
 
     // The record store, the display list and their order; today and the language live here too.
-    RegisterModel m_model{Date{}, '\0'};
+    RegisterModel m_model{Date{}, jubelio::Language::kEnglish};
+    // The language code as stored, written back unchanged until the language command picks a
+    // language.
+    char m_languageCode = '\0';
     int m_dirty = 0;
     DisplayListView m_view;
     int m_holds = 0;

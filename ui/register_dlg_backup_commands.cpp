@@ -1,6 +1,7 @@
 // The main window's commands that copy the register to a backup file and load it back.
 #include "platform/message_box.h"
 #include "platform/working_directory.h"
+#include "res/texts.h"
 #include "ui/load_backup_dlg.h"
 #include "ui/register_dlg.h"
 #include "ui/save_backup_dlg.h"
@@ -19,8 +20,8 @@ constexpr std::string_view kDefaultBackupPath = "A:\\data.jub";
 // system's own name for it, so that any folder comes back, whatever characters its name holds.
 void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>& directory) {
     if (!directory || !platform::SetWorkingDirectoryName(*directory)) {
-        platform::MessageBox(&owner, "Could not change to directory", std::nullopt,
-                             platform::MB_OK);
+        platform::MessageBox(&owner, Text(TextId::kCannotChangeDirectory, Language::kEnglish),
+                             std::nullopt, platform::MB_OK);
     }
 }
 

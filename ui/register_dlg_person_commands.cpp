@@ -1,8 +1,8 @@
 // The main window's commands that add, change and remove one person.
-#include "core/cp1252.h"
 #include "core/record.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/delete_confirm_dlg.h"
 #include "ui/person_dlg.h"
 #include "ui/register_dlg.h"
@@ -21,10 +21,6 @@ namespace {
 
 // A record whose head begins with this shows the main window's clock fields.
 constexpr std::string_view kClockTrigger = "Vis Dato";
-
-std::string_view Wording(char language, std::string_view norwegian, std::string_view english) {
-    return language == 'N' ? norwegian : english;
-}
 
 // Where the record stands now: at the position it had when the command began, or, should the
 // lists have changed meanwhile, wherever it went.
@@ -55,15 +51,10 @@ std::optional<std::size_t> SelectedLine(platform::ListBox& displayList) {
 
 // New and Edit both say this when the person is already in the register: the register takes no
 // second entry for the same person, so what was typed was not stored.
-void SaySamePersonIsThere(platform::CDialog* owner, char language) {
-    platform::MessageBox(
-        owner,
-        Wording(language,
-                "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes "
-                "allerede i listen.\nPersonen er beholdt slik den var."_cp,
-                "The change was not made: a person with the same name and date of birth is "
-                "already in the list.\nThe person has been kept as before."),
-        "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+void SaySamePersonIsThere(platform::CDialog* owner, Language language) {
+    platform::MessageBox(owner, Text(TextId::kSamePersonKept, language),
+                         Text(TextId::kCaption, language),
+                         platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 std::string CutName(std::string name) {
@@ -144,10 +135,9 @@ void CRegisterDlg::OnDelete() {
     const std::optional<std::size_t> selected =
         m_model.Count() > 0 ? SelectedLine(displayList) : std::nullopt;
     if (!selected) {
-        platform::MessageBox(
-            this,
-            Wording(Language(), "Det er ingen flere elementer i listen", "No more items in list"),
-            "Jubelio", platform::MB_OK | platform::MB_ICONWARNING);
+        platform::MessageBox(this, Text(TextId::kNoMoreItems, Language()),
+                             Text(TextId::kCaption, Language()),
+                             platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
     const std::string original = m_model.Record(*selected);
@@ -158,8 +148,7 @@ void CRegisterDlg::OnDelete() {
     dlg.m_day = std::move(parts.day);
     dlg.m_month = std::move(parts.month);
     dlg.m_year = std::move(parts.year);
-    dlg.m_question =
-        Wording(Language(), "Vil du fjerne denne posten?", "Do you want to delete this record?");
+    dlg.m_question = Text(TextId::kDeleteQuestion, Language());
     dlg.m_language = Language();
     if (dlg.DoModal() == IDOK) {
         if (const std::optional<std::size_t> at =

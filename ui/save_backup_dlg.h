@@ -1,6 +1,7 @@
 // The dialog that asks where to copy the register to, and whether the memo lists go with it.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 #include <string>
@@ -11,8 +12,8 @@ class CSaveBackupDlg : public platform::CDialog {
 public:
     explicit CSaveBackupDlg(platform::CDialog* parent = nullptr);
 
-    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // Set by the opener before DoModal.
+    Language m_language = Language::kEnglish;
     // The backup file as the user gave it (Windows-1252); set by the opener.
     std::string m_path;
     // 1: full records, 0: name and date only. Ticked on every opening.

@@ -2,12 +2,10 @@
 // languages; the question, Cancel and Help follow the opener's language.
 #include "ui/undo_all_dlg.h"
 
-#include "core/cp1252.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 
 namespace jubelio {
-
-using namespace jubelio::literals;
 
 CUndoAllDlg::CUndoAllDlg(platform::CDialog* parent) : CDialog(IDD_UNDO_ALL, parent) {
     OnCommand(IDC_UNDO_HELP, [this] { OnHelp(); });
@@ -17,16 +15,14 @@ int CUndoAllDlg::OnCreate() {
     if (CDialog::OnCreate() == -1) {
         return -1;
     }
-    m_question = m_language == 'N' ? "Angre alt og gå tilbake til siste lagring?"_cp
-                                   : "Undo everything since last save?";
+    m_question = Text(TextId::kUndoAllQuestion, m_language);
     return 0;
 }
 
 bool CUndoAllDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const bool norwegian = m_language == 'N';
-    GetDlgItem(platform::IDCANCEL).SetWindowText(norwegian ? "&Avbryt" : "&Cancel");
-    GetDlgItem(IDC_UNDO_HELP).SetWindowText(norwegian ? "&Hjelp" : "&Help");
+    GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kCancel, m_language));
+    GetDlgItem(IDC_UNDO_HELP).SetWindowText(Text(TextId::kHelp, m_language));
     return true;
 }
 
@@ -35,13 +31,8 @@ void CUndoAllDlg::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CUndoAllDlg::OnHelp() {
-    const std::string text =
-        m_language == 'N'
-            ? std::string("Ved å trykke OK her vil alle endringer siden siste lagring,\n"_cp) +
-                  "eller siden programmet ble startet, slettes.\n"
-            : std::string("By pressing the OK button, all changes since last save, or since\n") +
-                  "the program was started , will be undone.";
-    platform::MessageBox(this, text, "Jubelio", platform::MB_OK);
+    platform::MessageBox(this, Text(TextId::kUndoAllHelp, m_language),
+                         Text(TextId::kCaption, m_language), platform::MB_OK);
 }
 
 } // namespace jubelio

@@ -1,6 +1,7 @@
 // The question before every change since the last save is thrown away, with its help.
 #pragma once
 
+#include "core/language.h"
 #include "platform/dialog.h"
 
 #include <string>
@@ -11,8 +12,8 @@ class CUndoAllDlg : public platform::CDialog {
 public:
     explicit CUndoAllDlg(platform::CDialog* parent = nullptr);
 
-    // Set by the opener before DoModal: 'N' Norwegian, every other code English.
-    char m_language = '\0';
+    // Set by the opener before DoModal.
+    Language m_language = Language::kEnglish;
     // Shown in the question field; chosen by the language as the window is created.
     std::string m_question;
 

@@ -102,7 +102,7 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(FieldName(c.field)) + " '" + c.text + "' language '" +
                      std::string(1, c.language) + "'");
-        const auto failure = CheckDateField(c.field, c.text, c.language);
+        const auto failure = CheckDateField(c.field, c.text, LanguageOfCode(c.language));
         ASSERT_EQ(failure.has_value(), c.message.has_value());
         if (failure) {
             EXPECT_EQ(failure->message, *c.message);
@@ -185,7 +185,8 @@ TEST(CheckPerson, DateNameAndHashInBothLanguages) {
     for (const PersonCase& c : cases) {
         SCOPED_TRACE("'" + c.name + "' " + c.day + " " + c.month + " " + c.year + " language '" +
                      std::string(1, c.language) + "'");
-        EXPECT_EQ(CheckPerson(c.name, c.day, c.month, c.year, c.language), c.message);
+        EXPECT_EQ(CheckPerson(c.name, c.day, c.month, c.year, LanguageOfCode(c.language)),
+                  c.message);
     }
 }
 

@@ -24,7 +24,7 @@ Date NextDay(Date d) {
 std::vector<int> DaysByTheLines(const std::string& record, int year) {
     std::vector<std::string> lines;
     for (Date d{year, 1, 1}; d.year <= year + 1; d = NextDay(d)) {
-        lines.push_back(MakeDisplayLine(record, d, 'E'));
+        lines.push_back(MakeDisplayLine(record, d, Language::kEnglish));
     }
     constexpr int kNever = 1000;
     std::vector<int> days(lines.size(), kNever);
@@ -81,12 +81,15 @@ TEST(BirthdaysAhead, UpcomingKeepsTheListOrderAndTheLimit) {
     RegisterLists lists;
     for (const char* record :
          {"In Jan#10 1 1990#", "Today#20 12 1980#", "Eve#31 12 1970#", "Bad#31 4 1970#"}) {
-        InsertChronological(lists, record, MakeDisplayLine(record, today, 'N'), 0, today);
+        InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kNorwegian), 0,
+                            today);
     }
     const auto within = [&](int days) { return UpcomingLines(lists, today, days); };
-    EXPECT_EQ(within(0), (std::vector{MakeDisplayLine("Today#20 12 1980#", today, 'N')}));
-    EXPECT_EQ(within(11), (std::vector{MakeDisplayLine("Today#20 12 1980#", today, 'N'),
-                                       MakeDisplayLine("Eve#31 12 1970#", today, 'N')}));
+    EXPECT_EQ(within(0),
+              (std::vector{MakeDisplayLine("Today#20 12 1980#", today, Language::kNorwegian)}));
+    EXPECT_EQ(within(11),
+              (std::vector{MakeDisplayLine("Today#20 12 1980#", today, Language::kNorwegian),
+                           MakeDisplayLine("Eve#31 12 1970#", today, Language::kNorwegian)}));
     EXPECT_EQ(within(20).size(), 2u);
     EXPECT_EQ(within(21).size(), 3u);
     EXPECT_EQ(within(366).size(), 3u);

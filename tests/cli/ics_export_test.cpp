@@ -32,7 +32,7 @@ std::set<Day> CountdownDays(const std::string& record, int firstYear, int lastYe
     std::set<Day> days;
     bool oneDayLeft = false;
     for (Date d{firstYear - 1, 12, 31}; d.year <= lastYear; d = NextDay(d)) {
-        const std::string line = MakeDisplayLine(record, d, 'E');
+        const std::string line = MakeDisplayLine(record, d, Language::kEnglish);
         if (d.year >= firstYear && (line.ends_with("CONGRATULATIONS!") || oneDayLeft)) {
             days.insert({d.year, d.month, d.day});
         }
@@ -91,7 +91,8 @@ RegisterLists ListsOf(const std::vector<std::string>& records) {
     const Date today{2026, 12, 14};
     RegisterLists lists;
     for (const std::string& record : records) {
-        InsertChronological(lists, record, MakeDisplayLine(record, today, 'E'), 0, today);
+        InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kEnglish), 0,
+                            today);
     }
     return lists;
 }

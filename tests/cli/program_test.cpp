@@ -141,7 +141,7 @@ std::string BornInDays(std::string_view name, int days) {
 }
 
 std::string LineToday(const std::string& record, char language) {
-    return Utf8FromCp1252(MakeDisplayLine(record, LocalToday(), language));
+    return Utf8FromCp1252(MakeDisplayLine(record, LocalToday(), LanguageOfCode(language)));
 }
 
 TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {

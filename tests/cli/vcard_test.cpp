@@ -118,7 +118,8 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     RegisterLists lists;
     // Already in the register, with the date written as the person dialog may store it.
     const std::string existing = "Per Olsen, junior#29 02 1960# #1990 ring";
-    InsertChronological(lists, existing, MakeDisplayLine(existing, today, 'N'), 0, today);
+    InsertChronological(lists, existing, MakeDisplayLine(existing, today, Language::kNorwegian), 0,
+                        today);
 
     std::vector<VCardContact> contacts;
     for (const char* file : {"phone-2.1.vcf", "thunderbird-3.0.vcf", "kde-4.0.vcf"}) {
@@ -129,7 +130,7 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     contacts.push_back({"Hash # Name", "19620307", true});
     contacts.push_back(contacts[0]); // the same person twice in the file
 
-    const ImportResult result = ImportContacts(lists, contacts, today, 'N');
+    const ImportResult result = ImportContacts(lists, contacts, today, Language::kNorwegian);
     EXPECT_EQ(result.added, 4);
     EXPECT_EQ(result.alreadyThere, 2);
     ASSERT_EQ(lists.Count(), 5u);
@@ -137,7 +138,7 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     std::vector<std::string> records;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
         records.push_back(lists.Record(i));
-        EXPECT_EQ(lists.Line(i), MakeDisplayLine(lists.Record(i), today, 'N'));
+        EXPECT_EQ(lists.Line(i), MakeDisplayLine(lists.Record(i), today, Language::kNorwegian));
     }
     // Chronological from today, 14 December.
     const std::string longName = std::string(
@@ -153,7 +154,7 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     };
     EXPECT_EQ(records, expected);
 
-    const std::string report = ImportReport(result, 'N');
+    const std::string report = ImportReport(result, Language::kNorwegian);
     EXPECT_EQ(report, "Lagt til: 4\n"
                       "Fantes fra før: 2\n"
                       "Ikke lagt til:\n"
@@ -164,14 +165,15 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
                       "  Mona Dag: fødselsdag uten år\n"
                       "  -: uten navn\n"
                       "  Hash # Name: navnet har tegn registeret ikke kan lagre\n");
-    EXPECT_TRUE(ImportReport(result, 'E').starts_with("Added: 4\nAlready there: 2\nNot added:\n"));
+    EXPECT_TRUE(ImportReport(result, Language::kEnglish)
+                    .starts_with("Added: 4\nAlready there: 2\nNot added:\n"));
 }
 
 TEST(VCardImport, LongNamesAreCutAsNewCutsThem) {
     RegisterLists lists;
     const std::string name(250, 'n');
     const ImportResult result =
-        ImportContacts(lists, {{name, "1962-03-07", true}}, {2026, 1, 1}, 'E');
+        ImportContacts(lists, {{name, "1962-03-07", true}}, {2026, 1, 1}, Language::kEnglish);
     ASSERT_EQ(result.added, 1);
     EXPECT_EQ(lists.Record(0), std::string(kMaxNameLength, 'n') + "#7 3 1962#");
 }

@@ -18,7 +18,7 @@ constexpr Date k13Feb1999{1999, 2, 13};
 struct Case {
     std::string record;
     Date today;
-    char language;
+    Language language;
     std::string line;
 };
 
@@ -26,48 +26,51 @@ void ExpectLines(const Case* begin, const Case* end) {
     for (const Case* c = begin; c != end; ++c) {
         EXPECT_EQ(MakeDisplayLine(c->record, c->today, c->language), c->line)
             << c->record.substr(0, 60) << " on " << c->today.year << "-" << c->today.month << "-"
-            << c->today.day << " in " << c->language;
+            << c->today.day << " in " << static_cast<int>(c->language);
     }
 }
 
 TEST(DisplayLineTest, CountdownAndCongratulation) {
     const Case cases[] = {
-        {"Anna Lind#7 3 1962#", k13Feb1999, 'E', "Anna Lind                reach 37 in 22 days"},
-        {"Anna Lind#7 3 1962#", k13Feb1999, 'N',
+        {"Anna Lind#7 3 1962#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 37 in 22 days"},
+        {"Anna Lind#7 3 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 37 år om 22 dager"_cp)},
-        {"Anna Lind#13 2 1962#", k13Feb1999, 'E',
+        {"Anna Lind#13 2 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 today, CONGRATULATIONS!"},
-        {"Anna Lind#13 2 1962#", k13Feb1999, 'N',
+        {"Anna Lind#13 2 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 37 år i dag, GRATULERER!"_cp)},
-        {"Anna Lind#14 2 1962#", k13Feb1999, 'E', "Anna Lind                reach 37 in  1 day "},
-        {"Anna Lind#14 2 1962#", k13Feb1999, 'N',
+        {"Anna Lind#14 2 1962#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 37 in  1 day "},
+        {"Anna Lind#14 2 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 37 år om  1 dag  "_cp)},
-        {"Anna Lind#12 2 1962#", k13Feb1999, 'E',
+        {"Anna Lind#12 2 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 38 in 11 months and 27 days"},
-        {"Anna Lind#12 2 1962#", k13Feb1999, 'N',
+        {"Anna Lind#12 2 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 38 år om 11 måneder og 27 dager"_cp)},
-        {"Anna Lind#20 4 1962#", k13Feb1999, 'E',
+        {"Anna Lind#20 4 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  2 months and  7 days"},
-        {"Anna Lind#13 3 1962#", k13Feb1999, 'E',
+        {"Anna Lind#13 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 month  and  0 days"},
-        {"Anna Lind#13 3 1962#", k13Feb1999, 'N',
+        {"Anna Lind#13 3 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 37 år om  1 måned   og  0 dager"_cp)},
-        {"Anna Lind#14 3 1962#", k13Feb1999, 'E',
+        {"Anna Lind#14 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 month  and  1 day "},
-        {"Anna Lind#14 3 1962#", k13Feb1999, 'N',
+        {"Anna Lind#14 3 1962#", k13Feb1999, Language::kNorwegian,
          std::string("Anna Lind              fyller 37 år om  1 måned   og  1 dag  "_cp)},
         {"Anna Lind#12 3 1999#",
          {1999, 3, 13},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach  1 in 11 months and 30 days"},
-        {"Anna Lind#7 3 1998#", k13Feb1999, 'E', "Anna Lind                reach  1 in 22 days"},
+        {"Anna Lind#7 3 1998#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach  1 in 22 days"},
     };
     ExpectLines(std::begin(cases), std::end(cases));
 }
 
 TEST(DisplayLineTest, LanguageCodesOtherThanNSelectEnglish) {
     for (char code : {'E', 'n', '\0', ' ', 'Y'}) {
-        EXPECT_EQ(MakeDisplayLine("Anna Lind#7 3 1962#", k13Feb1999, code),
+        EXPECT_EQ(MakeDisplayLine("Anna Lind#7 3 1962#", k13Feb1999, LanguageOfCode(code)),
                   "Anna Lind                reach 37 in 22 days")
             << static_cast<int>(code);
     }
@@ -75,55 +78,77 @@ TEST(DisplayLineTest, LanguageCodesOtherThanNSelectEnglish) {
 
 TEST(DisplayLineTest, YearsAroundTheMissingYearZero) {
     const Case cases[] = {
-        {"Anna Lind#1 1 -44#", k13Feb1999, 'E',
+        {"Anna Lind#1 1 -44#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 2043 in 10 months and 16 days"},
-        {"Anna Lind#7 3 -44#", k13Feb1999, 'E', "Anna Lind                reach 2042 in 22 days"},
-        {"Anna Lind#7 3 -1#", {1, 2, 13}, 'E', "Anna Lind                reach  1 in 22 days"},
+        {"Anna Lind#7 3 -44#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 2042 in 22 days"},
+        {"Anna Lind#7 3 -1#",
+         {1, 2, 13},
+         Language::kEnglish,
+         "Anna Lind                reach  1 in 22 days"},
         {"Anna Lind#13 2 -1#",
          {1, 2, 13},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach  1 today, CONGRATULATIONS!"},
-        {"Anna Lind#7 3 -#", k13Feb1999, 'E', "Anna Lind                reach 1999 in 22 days"},
-        {"Anna Lind", k13Feb1999, 'E',
+        {"Anna Lind#7 3 -#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 1999 in 22 days"},
+        {"Anna Lind", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 2000 in  9 months and 15 days"},
-        {"Anna Lind#  #", k13Feb1999, 'E',
+        {"Anna Lind#  #", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 2000 in  9 months and 15 days"},
-        {"Anna Lind#7 3 2005#", k13Feb1999, 'E', "Anna Lind                reach -6 in 22 days"},
+        {"Anna Lind#7 3 2005#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach -6 in 22 days"},
     };
     ExpectLines(std::begin(cases), std::end(cases));
 }
 
 TEST(DisplayLineTest, LeapDaysAndTheBorrowedMonth) {
     const Case cases[] = {
-        {"Anna Lind#29 2 1960#", k13Feb1999, 'E', "Anna Lind                reach 39 in 16 days"},
+        {"Anna Lind#29 2 1960#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 39 in 16 days"},
         {"Anna Lind#29 2 1960#",
          {1999, 2, 28},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 39 in  1 day "},
         {"Anna Lind#29 2 1960#",
          {1999, 3, 1},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 40 in 11 months and 28 days"},
         {"Anna Lind#29 2 1960#",
          {2000, 2, 29},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 40 today, CONGRATULATIONS!"},
-        {"Anna Lind#5 3 1960#", {2000, 2, 20}, 'E', "Anna Lind                reach 40 in 14 days"},
-        {"Anna Lind#5 3 1460#", {1500, 2, 20}, 'E', "Anna Lind                reach 40 in 14 days"},
-        {"Anna Lind#5 3 1960#", {1999, 2, 20}, 'E', "Anna Lind                reach 39 in 13 days"},
-        {"Anna Lind#5 3 1860#", {1900, 2, 20}, 'E', "Anna Lind                reach 40 in 13 days"},
-        {"Anna Lind#1 2 1960#", {1999, 1, 31}, 'E', "Anna Lind                reach 39 in  1 day "},
+        {"Anna Lind#5 3 1960#",
+         {2000, 2, 20},
+         Language::kEnglish,
+         "Anna Lind                reach 40 in 14 days"},
+        {"Anna Lind#5 3 1460#",
+         {1500, 2, 20},
+         Language::kEnglish,
+         "Anna Lind                reach 40 in 14 days"},
+        {"Anna Lind#5 3 1960#",
+         {1999, 2, 20},
+         Language::kEnglish,
+         "Anna Lind                reach 39 in 13 days"},
+        {"Anna Lind#5 3 1860#",
+         {1900, 2, 20},
+         Language::kEnglish,
+         "Anna Lind                reach 40 in 13 days"},
+        {"Anna Lind#1 2 1960#",
+         {1999, 1, 31},
+         Language::kEnglish,
+         "Anna Lind                reach 39 in  1 day "},
         {"Anna Lind# 2 1960#",
          {1999, 1, 31},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 39 today, CONGRATULATIONS!"},
         {"Anna Lind#30 1 1960#",
          {1999, 1, 31},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 40 in 11 months and 30 days"},
         {"Anna Lind#29 4 1960#",
          {1999, 4, 30},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 40 in 11 months and 29 days"},
     };
     ExpectLines(std::begin(cases), std::end(cases));
@@ -132,15 +157,17 @@ TEST(DisplayLineTest, LeapDaysAndTheBorrowedMonth) {
 TEST(DisplayLineTest, NeverCongratulatesALeapDayInACommonYear) {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= MonthLength(1999, month); ++day) {
-            const std::string line = MakeDisplayLine("Anna#29 2 1960#", {1999, month, day}, 'E');
+            const std::string line =
+                MakeDisplayLine("Anna#29 2 1960#", {1999, month, day}, Language::kEnglish);
             EXPECT_EQ(line.find("CONGRATULATIONS"), std::string::npos) << month << "-" << day;
         }
     }
 }
 
 TEST(DisplayLineTest, IgnoresTheMemoText) {
-    EXPECT_EQ(MakeDisplayLine("Anna Lind#7 3 1962##1998 ring#13 2 1900", k13Feb1999, 'E'),
-              MakeDisplayLine("Anna Lind#7 3 1962", k13Feb1999, 'E'));
+    EXPECT_EQ(
+        MakeDisplayLine("Anna Lind#7 3 1962##1998 ring#13 2 1900", k13Feb1999, Language::kEnglish),
+        MakeDisplayLine("Anna Lind#7 3 1962", k13Feb1999, Language::kEnglish));
 }
 
 TEST(DisplayLineTest, LongNamesArePrintedWholeAndPushTheRest) {
@@ -148,12 +175,13 @@ TEST(DisplayLineTest, LongNamesArePrintedWholeAndPushTheRest) {
     const std::string name24(24, 'x');
     const std::string name500(500, 'x');
     const Case cases[] = {
-        {name22 + "#7 3 1962#", k13Feb1999, 'N',
+        {name22 + "#7 3 1962#", k13Feb1999, Language::kNorwegian,
          name22 + std::string(" fyller 37 år om 22 dager"_cp)},
-        {name24 + "#7 3 1962#", k13Feb1999, 'E', name24 + " reach 37 in 22 days"},
-        {name22 + "y#7 3 1962#", k13Feb1999, 'E', name22 + "y  reach 37 in 22 days"},
-        {name500 + "#12 2 1962#", k13Feb1999, 'E', name500 + " reach 38 in 11 months and 27 days"},
-        {name500 + "#12 2 1962#", k13Feb1999, 'N',
+        {name24 + "#7 3 1962#", k13Feb1999, Language::kEnglish, name24 + " reach 37 in 22 days"},
+        {name22 + "y#7 3 1962#", k13Feb1999, Language::kEnglish, name22 + "y  reach 37 in 22 days"},
+        {name500 + "#12 2 1962#", k13Feb1999, Language::kEnglish,
+         name500 + " reach 38 in 11 months and 27 days"},
+        {name500 + "#12 2 1962#", k13Feb1999, Language::kNorwegian,
          name500 + std::string(" fyller 38 år om 11 måneder og 27 dager"_cp)},
     };
     ExpectLines(std::begin(cases), std::end(cases));
@@ -163,25 +191,26 @@ TEST(DisplayLineTest, ExtremeNumbersDoNotOverflow) {
     const std::string nines(40, '9');
     const Case cases[] = {
         // Year texts beyond int saturate; the age is then computed in a wider type.
-        {"Anna Lind#7 3 " + nines + "#", k13Feb1999, 'E',
+        {"Anna Lind#7 3 " + nines + "#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach -2147481648 in 22 days"},
-        {"Anna Lind#7 3 -" + nines + "#", k13Feb1999, 'E',
+        {"Anna Lind#7 3 -" + nines + "#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 2147485646 in 22 days"},
         {"Anna Lind#13 2 -2147483648#",
          {2147483647, 2, 13},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach 4294967294 today, CONGRATULATIONS!"},
         // The year -2147483648 is a leap year: its February lends 29 days.
         {"Anna Lind#7 3 2147483647#",
          {-2147483647 - 1, 2, 13},
-         'E',
+         Language::kEnglish,
          "Anna Lind                reach -4294967295 in 23 days"},
         // Day and month numbers no calendar holds are counted as they stand.
-        {"Anna Lind#" + nines + " 3 1962#", k13Feb1999, 'E',
+        {"Anna Lind#" + nines + " 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 month  and 2147483634 days"},
-        {"Anna Lind#7 " + nines + " 1962#", k13Feb1999, 'E',
+        {"Anna Lind#7 " + nines + " 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in 2147483644 months and 22 days"},
-        {"Anna Lind#40 2 1962#", k13Feb1999, 'E', "Anna Lind                reach 37 in 27 days"},
+        {"Anna Lind#40 2 1962#", k13Feb1999, Language::kEnglish,
+         "Anna Lind                reach 37 in 27 days"},
     };
     ExpectLines(std::begin(cases), std::end(cases));
 }

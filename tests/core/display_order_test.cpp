@@ -279,7 +279,7 @@ protected:
         }
     }
 
-    void ExpectFreshLines(Date today, char language) {
+    void ExpectFreshLines(Date today, Language language) {
         for (std::size_t i = 0; i < lists.Count(); ++i) {
             EXPECT_EQ(lists.Line(i), MakeDisplayLine(lists.Record(i), today, language)) << i;
         }
@@ -294,17 +294,17 @@ TEST_F(RebuildTest, PlacesEveryRecordAnewWithFreshLines) {
     lists.SetObserver(&mirror);
 
     const Date march1{1999, 3, 1};
-    RebuildLists(lists, kSortChronological, 0, march1, 'N');
+    RebuildLists(lists, kSortChronological, 0, march1, Language::kNorwegian);
     EXPECT_EQ(RecordsOf(lists), (Records{"Mar1#1 3 1960#", "Feb12#12 2 1960#", "Feb13#13 2 1960#",
                                          "Feb14#14 2 1960#"}));
-    ExpectFreshLines(march1, 'N');
+    ExpectFreshLines(march1, Language::kNorwegian);
     EXPECT_EQ(lists.Line(0),
               std::string("Mar1                   fyller 39 år i dag, GRATULERER!"_cp));
 
-    RebuildLists(lists, kSortAlphabetical, kReversed, k13Feb1999, 'E');
+    RebuildLists(lists, kSortAlphabetical, kReversed, k13Feb1999, Language::kEnglish);
     EXPECT_EQ(RecordsOf(lists), (Records{"Mar1#1 3 1960#", "Feb14#14 2 1960#", "Feb13#13 2 1960#",
                                          "Feb12#12 2 1960#"}));
-    ExpectFreshLines(k13Feb1999, 'E');
+    ExpectFreshLines(k13Feb1999, Language::kEnglish);
 
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
@@ -350,17 +350,17 @@ TEST_F(RebuildTest, SwapsEqualsWhereTheNewOneGoesFirst) {
     for (const Case& c : cases) {
         lists.Clear();
         Store(c.before);
-        RebuildLists(lists, c.sortMode, c.reverse, k13Feb1999, 'E');
+        RebuildLists(lists, c.sortMode, c.reverse, k13Feb1999, Language::kEnglish);
         EXPECT_EQ(RecordsOf(lists), c.after) << c.what;
-        ExpectFreshLines(k13Feb1999, 'E');
+        ExpectFreshLines(k13Feb1999, Language::kEnglish);
     }
 }
 
 TEST_F(RebuildTest, DropsARepeatedPersonKeepingTheFirst) {
     Store({"Anna#7 3 1962#first", "Bob#1 1 1970#", "Anna#07 03 1962#second"});
-    RebuildLists(lists, kSortDate, 0, k13Feb1999, 'E');
+    RebuildLists(lists, kSortDate, 0, k13Feb1999, Language::kEnglish);
     EXPECT_EQ(RecordsOf(lists), (Records{"Bob#1 1 1970#", "Anna#7 3 1962#first"}));
-    ExpectFreshLines(k13Feb1999, 'E');
+    ExpectFreshLines(k13Feb1999, Language::kEnglish);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ public:
 
     int SortMode() { return static_cast<int>(Below(5)) == 4 ? 9 : static_cast<int>(Below(4)); }
     int Reverse() { return Chance(2) ? 0 : static_cast<int>(Below(2)) + 1; }
-    char Language() { return Chance(2) ? 'N' : 'E'; }
+    jubelio::Language Language() { return Chance(2) ? Language::kNorwegian : Language::kEnglish; }
     std::size_t Below(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
     }
@@ -179,7 +179,7 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
     const int iterations = Iterations(2000) / 10;
     for (int n = 0; n < iterations; ++n) {
         Date today = maker.Today();
-        char language = maker.Language();
+        Language language = maker.Language();
         RegisterModel model(today, language);
         RegisterLists expected;
         LastInsertion last;
@@ -282,7 +282,7 @@ public:
 
 TEST(RegisterModelTest, LoadsAndRebuildsReachTheObserverAsOneResetEach) {
     constexpr Date k13Feb1999{1999, 2, 13};
-    RegisterModel model(k13Feb1999, 'E');
+    RegisterModel model(k13Feb1999, Language::kEnglish);
     CountingObserver observer;
     model.SetObserver(&observer);
 

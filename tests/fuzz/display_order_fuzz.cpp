@@ -31,10 +31,11 @@ namespace {
 // A second implementation of the rebuild joins the comparison here: it must leave exactly the
 // lists that RebuildLists leaves from the same lists, order, day and language.
 using RebuildFunction = void (*)(RegisterLists& lists, int sortMode, int reverse, Date today,
-                                 char language);
+                                 Language language);
 // The computed order of the register model: every record's keys parsed once, the final order at
 // once, then the lines for today.
-void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today, char language) {
+void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today,
+                     Language language) {
     std::vector<std::string> records;
     std::vector<RecordKeys> keys;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
@@ -122,7 +123,7 @@ struct Register {
     int sortMode = kSortChronological;
     int reverse = 0;
     Date today{};
-    char language = 'N';
+    Language language = Language::kNorwegian;
     // False after a load in another order, until the next rebuild.
     bool placedByMode = true;
 
@@ -271,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     reg.today = StartDay(data);
     reg.sortMode = SortModeFrom(data);
     reg.reverse = data.ConsumeBool() ? 0 : data.ConsumeIntegral<int>();
-    reg.language = data.ConsumeBool() ? 'N' : 'E';
+    reg.language = data.ConsumeBool() ? Language::kNorwegian : Language::kEnglish;
 
     constexpr int kMostSteps = 200;
     for (int step = 0; step < kMostSteps && data.remaining_bytes() > 0; ++step) {
@@ -296,7 +297,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             Rebuild(reg);
             break;
         case 6:
-            reg.language = reg.language == 'N' ? 'E' : 'N';
+            reg.language =
+                reg.language == Language::kNorwegian ? Language::kEnglish : Language::kNorwegian;
             Rebuild(reg);
             break;
         default:

@@ -118,20 +118,21 @@ void CheckMemoEntry(std::string_view key, std::string_view comment) {
             "the comment comes back up to the entry's position 200");
 }
 
-void CheckDisplayLine(std::string_view record, Date today, char language) {
+void CheckDisplayLine(std::string_view record, Date today, char code) {
+    const Language language = LanguageOfCode(code);
     const std::string line = MakeDisplayLine(record, today, language);
     Require(line == MakeDisplayLine(record, today, language), "the line is deterministic");
     const std::string name = ParseRecord(record).name;
     Require(line.starts_with(name), "the line starts with the whole name");
-    const std::size_t width = language == 'N' ? 22 : 24;
+    const std::size_t width = code == 'N' ? 22 : 24;
     const std::size_t padded = std::max(width, name.size());
     Require(line.find_first_not_of(' ', name.size()) == padded + 1,
             "the name is padded to its column and never cut");
     const std::string_view after = std::string_view(line).substr(padded);
-    Require(after.starts_with(language == 'N' ? " fyller " : " reach "), "the age follows");
+    Require(after.starts_with(code == 'N' ? " fyller " : " reach "), "the age follows");
 
     const bool congratulates =
-        line.ends_with(language == 'N' ? " i dag, GRATULERER!" : " today, CONGRATULATIONS!");
+        line.ends_with(code == 'N' ? " i dag, GRATULERER!" : " today, CONGRATULATIONS!");
     const PersonRecord parts = ParseRecord(record);
     const int day = NumberOf(parts.day);
     const int month = NumberOf(parts.month);

@@ -124,7 +124,7 @@ TEST(SaveBackupDlg, OpensTickedWithTheTextsOfItsLanguage) {
         ChooserCall chooser; // cancelled: the dialog stays as it was
         ScriptChooser(chooser);
         CSaveBackupDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_path = "A:\\data.jub";
         run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), c.caption);
@@ -213,7 +213,7 @@ TEST(LoadBackupDlg, OpensWithTheTextsOfItsLanguageAndTheBoxByRegisterSize) {
         ChooserCall chooser;
         ScriptChooser(chooser);
         CLoadBackupDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_path = "A:\\data.jub";
         dlg.m_recordCount = c.records;
         run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
@@ -273,7 +273,7 @@ TEST(BackupHelp, SaveHelpOpensWithTheInsertLineAndEndsOnTheMemoList) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
         CSaveBackupDlg dlg;
-        dlg.m_language = language;
+        dlg.m_language = LanguageOfCode(language);
         run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
             d.Click(IDC_HELP);
             d.Click(IDCANCEL);
@@ -309,7 +309,7 @@ TEST(BackupHelp, RestoreHelpNamesTheBoxOnlyWhenThereIsARegister) {
             ScriptedRun run;
             run.AnswerMessageBox(IDOK);
             CLoadBackupDlg dlg;
-            dlg.m_language = language;
+            dlg.m_language = LanguageOfCode(language);
             dlg.m_recordCount = records;
             run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
                 d.Click(IDC_LOAD_BACKUP_HELP);
@@ -399,7 +399,7 @@ void ExpectLists(DialogDriver& d, const std::vector<std::string>& records, char 
     ASSERT_EQ(lines.GetCount(), static_cast<int>(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(lines.GetText(static_cast<int>(i)),
-                  MakeDisplayLine(records[i], kToday, language));
+                  MakeDisplayLine(records[i], kToday, LanguageOfCode(language)));
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "core/cp1252.h"
 #include "platform/system_error_text.h"
-#include "storage/file_messages.h"
 #include "storage/sys_calls.h"
+#include "ui/file_messages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,10 +132,10 @@ TEST_P(UnreadableAtStartUp, IsReportedAndReplacedOnlyAfterAnExplicitYes) {
     const int error = c.pipe ? EINVAL : EIO;
     const auto& boxes = run.MessageBoxes();
     ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[0].text,
-              ReadErrorMessage(language, "data.jub", platform::GetSystemErrorText(error)));
+    EXPECT_EQ(boxes[0].text, ReadErrorMessage(LanguageOfCode(language), "data.jub",
+                                              platform::GetSystemErrorText(error)));
     for (std::size_t i : {1u, 2u}) {
-        EXPECT_EQ(boxes[i].text, ReplaceUnreadQuestion(language));
+        EXPECT_EQ(boxes[i].text, ReplaceUnreadQuestion(LanguageOfCode(language)));
         EXPECT_TRUE(boxes[i].yesNo);
         EXPECT_TRUE(boxes[i].defaultNo);
     }
@@ -143,7 +143,7 @@ TEST_P(UnreadableAtStartUp, IsReportedAndReplacedOnlyAfterAnExplicitYes) {
     const std::vector<fs::path> rescued = FilesIn(RescueFolder());
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(ReadBytes(rescued[0]), RegisterText({kCecilie}));
-    EXPECT_EQ(boxes[3].text, RescueNotice(language, rescued[0].string()));
+    EXPECT_EQ(boxes[3].text, RescueNotice(LanguageOfCode(language), rescued[0].string()));
     if (c.pipe) {
         EXPECT_TRUE(fs::is_fifo("data.jub"));
     } else {
@@ -217,7 +217,7 @@ TEST_P(ChangedBehindTheWindow, AsksBeforeReplacingAndRescuesOnNo) {
     });
     const auto& boxes = run.MessageBoxes();
     ASSERT_EQ(boxes.size(), answer == IDYES ? 1u : 3u);
-    EXPECT_EQ(boxes[0].text, ReplaceChangedQuestion('E'));
+    EXPECT_EQ(boxes[0].text, ReplaceChangedQuestion(Language::kEnglish));
     EXPECT_TRUE(boxes[0].defaultNo);
     EXPECT_TRUE(boxes[0].warningIcon);
     const std::string mine = RegisterText({kBob, kAnna, "Dag#1 1 1980#"});
@@ -225,12 +225,12 @@ TEST_P(ChangedBehindTheWindow, AsksBeforeReplacingAndRescuesOnNo) {
         EXPECT_EQ(ReadBytes("data.jub"), mine);
         return;
     }
-    EXPECT_EQ(boxes[1].text, ReplaceChangedQuestion('E'));
+    EXPECT_EQ(boxes[1].text, ReplaceChangedQuestion(Language::kEnglish));
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kBob, kAnna, kCecilie}));
     const std::vector<fs::path> rescued = FilesIn(RescueFolder());
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(ReadBytes(rescued[0]), mine);
-    EXPECT_EQ(boxes[2].text, RescueNotice('E', rescued[0].string()));
+    EXPECT_EQ(boxes[2].text, RescueNotice(Language::kEnglish, rescued[0].string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ChangedBehindTheWindow,
@@ -249,7 +249,7 @@ TEST_F(DataSafety, FileWrittenBehindTheWindowsBackIsNoticed) {
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text, ReplaceChangedQuestion('E'));
+    EXPECT_EQ(run.MessageBoxes()[0].text, ReplaceChangedQuestion(Language::kEnglish));
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kBob}));
 }
 
@@ -281,7 +281,8 @@ TEST_P(LinesNotKept, AreCopiedAsideBeforeTheFirstSaveOnly) {
     ASSERT_EQ(run.MessageBoxes().size(), c.copied ? 1u : 0u);
     if (c.copied) {
         EXPECT_EQ(ReadBytes(copies[0]), c.file);
-        EXPECT_EQ(run.MessageBoxes()[0].text, OriginalKeptNotice('E', copies[0].string()));
+        EXPECT_EQ(run.MessageBoxes()[0].text,
+                  OriginalKeptNotice(Language::kEnglish, copies[0].string()));
     }
 }
 
@@ -313,8 +314,8 @@ TEST_F(DataSafety, RefusedWriteIsReportedWithTheSystemsTextAndChangesNothing) {
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text,
-              WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(EACCES)));
+    EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
+                                                            platform::GetSystemErrorText(EACCES)));
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
 }
 

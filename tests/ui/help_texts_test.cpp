@@ -31,8 +31,8 @@ TEST(MainWindowHelpText, DoubleClickSentenceOnlyWithPeopleAndBreaksAsDesigned) {
     };
     for (const MainHelpCase& c : cases) {
         SCOPED_TRACE(c.language);
-        const std::string without = MainWindowHelpText(c.language, false);
-        const std::string with = MainWindowHelpText(c.language, true);
+        const std::string without = MainWindowHelpText(LanguageOfCode(c.language), false);
+        const std::string with = MainWindowHelpText(LanguageOfCode(c.language), true);
         EXPECT_EQ(without.find(c.doubleClickSentence), std::string::npos);
         EXPECT_NE(without.find(std::string(c.introEnd) + std::string(c.firstRest)),
                   std::string::npos);
@@ -41,8 +41,8 @@ TEST(MainWindowHelpText, DoubleClickSentenceOnlyWithPeopleAndBreaksAsDesigned) {
                   std::string::npos);
         EXPECT_EQ(with.size(), without.size() + c.doubleClickSentence.size());
     }
-    EXPECT_TRUE(MainWindowHelpText('E', false).ends_with(". \n"));
-    EXPECT_TRUE(MainWindowHelpText('N', false).ends_with("alder."_cp));
+    EXPECT_TRUE(MainWindowHelpText(Language::kEnglish, false).ends_with(". \n"));
+    EXPECT_TRUE(MainWindowHelpText(Language::kNorwegian, false).ends_with("alder."_cp));
 }
 
 struct ProgramHelpCase {
@@ -59,7 +59,7 @@ TEST(ProgramHelpText, TitleHeadingsAndFeedbackAddress) {
     };
     for (const ProgramHelpCase& c : cases) {
         SCOPED_TRACE(c.language);
-        const std::string text = ProgramHelpText(c.language);
+        const std::string text = ProgramHelpText(LanguageOfCode(c.language));
         EXPECT_TRUE(text.starts_with(c.title));
         EXPECT_NE(text.find(c.usage), std::string::npos);
         EXPECT_NE(text.find(c.history), std::string::npos);
@@ -83,7 +83,7 @@ TEST(AboutText, NameWhatCreditAndFreeSoftwareNote) {
     };
     for (const AboutCase& c : cases) {
         SCOPED_TRACE(c.language);
-        const std::string text = AboutText(c.language);
+        const std::string text = AboutText(LanguageOfCode(c.language));
         const std::string nameLine = "Jubelio " JUBELIO_TEST_VERSION "\n";
         ASSERT_TRUE(text.starts_with(nameLine));
         EXPECT_EQ(text.substr(nameLine.size(), c.what.size()), c.what);

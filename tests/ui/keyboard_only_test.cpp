@@ -18,7 +18,7 @@ using platform::testing::ScriptedRun;
 TEST(KeyboardOnly, TheMemoListIsReachedByTabAndSpaceOpensItsCurrentEntry) {
     ScriptedRun run;
     CPersonDlg dlg;
-    dlg.m_language = 'E';
+    dlg.m_language = Language::kEnglish;
     dlg.m_name = "Anna Lind";
     dlg.m_day = "07";
     dlg.m_month = "03";
@@ -48,7 +48,7 @@ TEST(KeyboardOnly, TheMemoListIsReachedByTabAndSpaceOpensItsCurrentEntry) {
 TEST(KeyboardOnly, TheEnglishLabelsAccessKeySelectsTheRadioButtonItNames) {
     ScriptedRun run;
     CLanguageDlg dlg;
-    dlg.m_language = 'E';
+    dlg.m_language = Language::kEnglish;
     dlg.m_choice = 0;
     run.OnDialog(IDD_LANGUAGE, [](DialogDriver& d) {
         d.AccessKey('e');
@@ -62,7 +62,7 @@ TEST(KeyboardOnly, TheEnglishLabelsAccessKeySelectsTheRadioButtonItNames) {
         d.Enter();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_language, 'E');
+    EXPECT_EQ(dlg.m_chosen, Language::kEnglish);
     EXPECT_EQ(dlg.m_choice, 1);
 }
 

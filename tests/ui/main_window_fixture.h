@@ -54,7 +54,7 @@ inline std::vector<std::string> LinesFor(const std::vector<std::string>& records
                                          char language) {
     std::vector<std::string> lines;
     for (const std::string& record : records) {
-        lines.push_back(MakeDisplayLine(record, today, language));
+        lines.push_back(MakeDisplayLine(record, today, LanguageOfCode(language)));
     }
     return lines;
 }

@@ -45,7 +45,7 @@ TEST(MemoEntryDlg, ShowsEveryTextInItsLanguageAndStartsOnOk) {
         SCOPED_TRACE(c.caption + " for code " + std::to_string(c.language));
         ScriptedRun run;
         CMemoEntryDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_name = "Anna Lind";
         dlg.m_key = "1998";
         dlg.m_comment = "ring";
@@ -135,7 +135,7 @@ TEST(MemoEntryDlg, RefusesAHashInEitherFieldUntilItIsGone) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
         CMemoEntryDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             const bool inKey = c.field == IDC_MEMO_KEY;
             d.Type(IDC_MEMO_KEY, inKey ? "2005#1" : "2005");
@@ -184,7 +184,7 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
             run.AnswerMessageBox(IDOK);
         }
         CMemoEntryDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             d.Type(IDC_MEMO_KEY, c.key);
             d.Type(IDC_MEMO_COMMENT, c.comment);
@@ -278,7 +278,7 @@ TEST(MemoEntryDlg, HelpCitesTheNameOrAnExampleName) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
         CMemoEntryDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_name = c.name;
         RunMemoEntry(dlg, run, [](DialogDriver& d) {
             d.Click(IDC_HELP);
@@ -293,7 +293,7 @@ TEST(MemoEntryDlg, HelpCitesTheNameOrAnExampleName) {
 }
 
 TEST(MemoEntryDlg, HelpTextsCarryTheirFixedSentences) {
-    const std::string english = MemoEntryHelpText("Anna", 'E');
+    const std::string english = MemoEntryHelpText("Anna", Language::kEnglish);
     for (const std::string part :
          {"Insert date of the year and a short sentence for what you want to remember.\n",
           "If you for example want to remember that you gave a vase in birthday present to\n"
@@ -302,7 +302,7 @@ TEST(MemoEntryDlg, HelpTextsCarryTheirFixedSentences) {
           "You may use any single word or number as input in the upper field"}) {
         EXPECT_NE(english.find(part), std::string::npos) << part;
     }
-    const std::string norwegian = MemoEntryHelpText("Anna", 'N');
+    const std::string norwegian = MemoEntryHelpText("Anna", Language::kNorwegian);
     EXPECT_NE(norwegian.find("\nAnna i 1998, skriver du 1998 i øverste felt\n"
                              "og Vase i nederste felt og trykker på OK\n\n"_cp),
               std::string::npos);

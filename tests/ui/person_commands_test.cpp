@@ -96,7 +96,7 @@ void ExpectLists(DialogDriver& d, const std::vector<std::string>& records, char 
     EXPECT_EQ(Items(d, IDC_RECORD_STORE), records);
     std::vector<std::string> lines;
     for (const std::string& record : records) {
-        lines.push_back(MakeDisplayLine(record, kToday, language));
+        lines.push_back(MakeDisplayLine(record, kToday, LanguageOfCode(language)));
     }
     EXPECT_EQ(Items(d, IDC_DISPLAY_LIST), lines);
 }
@@ -369,7 +369,7 @@ TEST_F(PersonCommands, EditActsOnThePersonSelectedThoughTheDayChangesMeanwhile) 
         EXPECT_EQ(Items(d, IDC_RECORD_STORE),
                   (std::vector<std::string>{"Berit Dahl#16 6 1972#", "Anne Lind#15 6 1962#"}));
         EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0],
-                  MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, 'E'));
+                  MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, Language::kEnglish));
         EXPECT_EQ(main.Dirty(), 1);
     });
 }

@@ -83,7 +83,7 @@ TEST(PersonDlg, OpensWithTheStartingDateTheTextsOfItsLanguageAndTheCaptionByName
         SCOPED_TRACE(c.caption);
         ScriptedRun run;
         CPersonDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_name = c.name;
         // A record without a day opens with the starting date, whatever month and year it had.
         dlg.m_month = "5";
@@ -165,7 +165,7 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         run.AnswerMessageBox(IDOK);
         CPersonDlg dlg;
         SetAnna(dlg);
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Clear(c.field);
             if (!c.typed.empty()) {
@@ -222,7 +222,7 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
         CPersonDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         // The year field's own rule refuses a '#' as the focus leaves it, so such a year can
         // only come from the opener.
         const bool yearGiven = c.year.find('#') != std::string::npos;
@@ -274,7 +274,7 @@ TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
         CPersonDlg dlg;
         SetAnna(dlg);
         dlg.m_year = c.year;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Click(IDOK);
             EXPECT_EQ(d.Text(IDC_YEAR), c.year);
@@ -430,7 +430,7 @@ TEST(PersonDlg, RefusesAnEntryThatWouldMakeTheRecordTooLong) {
         }
         CPersonDlg dlg;
         SetAnna(dlg, full);
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         run.OnDialog(IDD_MEMO_ENTRY, [&](DialogDriver& d) {
             d.Type(IDC_MEMO_KEY, "1");
             d.Type(IDC_MEMO_COMMENT, c.comment);
@@ -507,7 +507,7 @@ TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
         CPersonDlg dlg;
-        dlg.m_language = c.language;
+        dlg.m_language = LanguageOfCode(c.language);
         dlg.m_memo = c.memo;
         RunPerson(dlg, run, [&](DialogDriver& d) {
             // Read only when the focus leaves the name field.
@@ -527,7 +527,8 @@ TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
         EXPECT_EQ(box.text.substr(box.text.size() - c.ends.size()), c.ends) << box.text;
     }
     // The two Norwegian variants for a named person differ in the middle.
-    EXPECT_NE(PersonHelpText(false, true, 'N'), PersonHelpText(false, false, 'N'));
+    EXPECT_NE(PersonHelpText(false, true, Language::kNorwegian),
+              PersonHelpText(false, false, Language::kNorwegian));
 }
 
 } // namespace

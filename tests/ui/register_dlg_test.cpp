@@ -284,7 +284,7 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
-        EXPECT_EQ(w.Model().Language(), c.result);
+        EXPECT_EQ(w.LanguageCode(), c.result);
         EXPECT_EQ(w.Dirty(), c.dirty);
         const bool norwegian = c.result == 'N';
         // Every line re-formed in the language, the order and the sort controls kept.

@@ -4,7 +4,7 @@
 
 #include "core/cp1252.h"
 #include "platform/system_error_text.h"
-#include "storage/file_messages.h"
+#include "ui/file_messages.h"
 
 #include <QtTest/QTest>
 
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, TerminationSignalCancelsTheDialogOnTopThenEndsAndSaves) {
         AddPerson(w, kAnna);
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
         // The language dialog ended as by Cancel, which changes nothing.
-        EXPECT_EQ(w.Model().Language(), '\0');
+        EXPECT_EQ(w.LanguageCode(), '\0');
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
@@ -321,8 +321,8 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
     });
     const auto& boxes = run.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    const std::string writeError =
-        WriteErrorMessage(language, "data.jub", platform::GetSystemErrorText(ENOENT));
+    const std::string writeError = WriteErrorMessage(LanguageOfCode(language), "data.jub",
+                                                     platform::GetSystemErrorText(ENOENT));
     EXPECT_EQ(boxes[0].text, writeError);
     EXPECT_FALSE(boxes[0].captionGiven);
     // The setting is stored only with a register that was written.
@@ -335,7 +335,8 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
     }
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(ReadBytes(rescued[0]), RegisterText({kAnna}));
-    EXPECT_EQ(boxes[1].text, writeError + "\n\n" + RescueNotice(language, rescued[0].string()));
+    EXPECT_EQ(boxes[1].text,
+              writeError + "\n\n" + RescueNotice(LanguageOfCode(language), rescued[0].string()));
     EXPECT_EQ(boxes[1].caption, "Jubelio");
 }
 
@@ -357,8 +358,9 @@ TEST_F(MainWindowTest, FailedRescueSaysTheChangesAreLost) {
     const auto& boxes = run.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     const std::string writeError =
-        WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(ENOENT)) + "\n\n";
-    const std::string lost = writeError + RescueFailedNotice('E', "");
+        WriteErrorMessage(Language::kEnglish, "data.jub", platform::GetSystemErrorText(ENOENT)) +
+        "\n\n";
+    const std::string lost = writeError + RescueFailedNotice(Language::kEnglish, "");
     EXPECT_TRUE(boxes[0].text.starts_with(lost)) << boxes[0].text;
     EXPECT_GT(boxes[0].text.size(), lost.size()) << "the system's text is missing";
     EXPECT_TRUE(boxes[0].warningIcon);
@@ -386,8 +388,8 @@ TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text,
-              WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(ENOSPC)));
+    EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
+                                                            platform::GetSystemErrorText(ENOSPC)));
     EXPECT_EQ(ReadBytes("data.jub"), old);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(disk.Path())) {
@@ -420,8 +422,8 @@ TEST_F(MainWindowTest, RegisterOnWriteProtectedMediumLoads) {
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text,
-              WriteErrorMessage('E', "data.jub", platform::GetSystemErrorText(EROFS)));
+    EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
+                                                            platform::GetSystemErrorText(EROFS)));
     fs::current_path(m_work);
 }
 
@@ -436,8 +438,8 @@ TEST_F(MainWindowTest, UnreadableBackupIsReportedWithPathAndLeavesTheRegister) {
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text,
-              ReadErrorMessage('E', "missing.jub", platform::GetSystemErrorText(ENOENT)));
+    EXPECT_EQ(run.MessageBoxes()[0].text, ReadErrorMessage(Language::kEnglish, "missing.jub",
+                                                           platform::GetSystemErrorText(ENOENT)));
     EXPECT_FALSE(run.MessageBoxes()[0].captionGiven);
 }
 

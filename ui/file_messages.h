@@ -1,6 +1,8 @@
 // The texts that report a register file that could not be read or written, and where the register
-// went when the save on closing failed. 'N' gives Norwegian, every other code English.
+// went when the save on closing failed, in the language asked for.
 #pragma once
+
+#include "core/language.h"
 
 #include <string>
 #include <string_view>
@@ -8,21 +10,22 @@
 namespace jubelio {
 
 // Prefix, the path as the user gave it, an empty line, the system's text for the failure.
-std::string ReadErrorMessage(char language, std::string_view path, std::string_view systemText);
-std::string WriteErrorMessage(char language, std::string_view path, std::string_view systemText);
+std::string ReadErrorMessage(Language language, std::string_view path, std::string_view systemText);
+std::string WriteErrorMessage(Language language, std::string_view path,
+                              std::string_view systemText);
 
 // Tells where the rescue file is and how to load it again.
-std::string RescueNotice(char language, std::string_view rescuePath);
+std::string RescueNotice(Language language, std::string_view rescuePath);
 
 // The rescue file could not be written either: the changes are lost, and why.
-std::string RescueFailedNotice(char language, std::string_view systemText);
+std::string RescueFailedNotice(Language language, std::string_view systemText);
 
 // Yes/No questions before a save replaces data.jub: the file could not be read at start-up, or
 // another program has changed it since this window read or wrote it.
-std::string ReplaceUnreadQuestion(char language);
-std::string ReplaceChangedQuestion(char language);
+std::string ReplaceUnreadQuestion(Language language);
+std::string ReplaceChangedQuestion(Language language);
 
 // data.jub held lines the program does not keep; the file as it was is at rescuePath.
-std::string OriginalKeptNotice(char language, std::string_view rescuePath);
+std::string OriginalKeptNotice(Language language, std::string_view rescuePath);
 
 } // namespace jubelio

@@ -1,0 +1,511 @@
+// The program's texts in both languages, one row per text, reached by Text(id, language). Texts
+// are Windows-1252, as everywhere inside the program. A row marked kOneLanguage reads the same in
+// both languages on purpose. The words of the display line (ages, months, days, the
+// congratulation) stay with the display-line rule in core/display_line.cpp, which depends on
+// nothing; texts composed around a path or a number keep their fixed parts here. The command
+// line's --help and error texts are English only and stay in cli/.
+#pragma once
+
+#include "core/cp1252.h"
+#include "core/language.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace jubelio {
+
+enum class TextId {
+    // The caption of help texts and of messages about the register as a whole.
+    kCaption,
+    // Buttons and labels shared by several dialogs.
+    kYes,
+    kNo,
+    kCancel,
+    kHelp,
+    // The quit question.
+    kQuitQuestion,
+    // The undo-all question and its help.
+    kUndoAllQuestion,
+    kUndoAllHelp,
+    // The language dialog; its prompt and labels stay in the language it opened in.
+    kLanguagePrompt,
+    kLanguageNorwegian,
+    kLanguageEnglish,
+    // The delete confirmation.
+    kDeleteQuestion,
+    kNameLabel,
+    kDateOfBirthLabel,
+    // The file choosers of backup and restore.
+    kJubelioFiles,
+    kAllFiles,
+    kUnusableFileName,
+    // Messages about register files; the path or the system's text follows the prefix.
+    kCannotRead,
+    kCannotWrite,
+    kRescueWritten,
+    kRescueLoadAgain,
+    kRescueFailed,
+    kReplaceUnread,
+    kReplaceChanged,
+    kOriginalKept,
+    kCannotChangeDirectory,
+    // The main window's messages.
+    kSamePersonKept,
+    kNoMoreItems,
+    kImportFileMissing,
+    // The About entry of the main window's system menu.
+    kSystemMenuAbout,
+    // The main window's menu.
+    kMenuFile,
+    kMenuHelp,
+    kMenuSaveBackup,
+    kMenuLoadBackup,
+    kMenuLanguage,
+    kMenuExit,
+    kMenuHelpHelp,
+    kMenuAbout,
+    // What a screen reader says for the main window's list and picture.
+    kDisplayListName,
+    kPictureDescription,
+    // The main window's buttons, group box, radio buttons and check box.
+    kButtonEdit,
+    kButtonNew,
+    kButtonDelete,
+    kButtonSave,
+    kButtonUndoAll,
+    kButtonExit,
+    kButtonImport,
+    kSortGroup,
+    kLabelAlphabetical,
+    kLabelDate,
+    kLabelAge,
+    kLabelChronological,
+    kReverse,
+    // The checks of the person dialog's date fields and of the whole person on OK; %d marks a
+    // number.
+    kDayDigitsOnly,
+    kDayRange,
+    kMonthDigitsOnly,
+    kMonthRange,
+    kYearDigitsOnly,
+    kNotLeapYear,
+    kNotGregorianLeapYear,
+    kNoSuchDay,
+    kEmptyName,
+    kHashInName,
+    kHashInYear,
+    // The person dialog: labels, captions, the full memo list (%max%, %room% and %size% mark
+    // numbers) and the help by what the dialog holds.
+    kPersonMemoListLabel,
+    kPersonNameLabel,
+    kPersonDayLabel,
+    kPersonMonthLabel,
+    kPersonYearLabel,
+    kPersonMemoButton,
+    kPersonNewCaption,
+    kPersonEditCaption,
+    kPersonMemoFull,
+    kPersonHelpNoName,
+    kPersonHelpNoMemo,
+    kPersonHelpWithMemo,
+    // The memo entry dialog; its help cites a name between the two parts.
+    kMemoCaption,
+    kMemoRemove,
+    kMemoKeyLabel,
+    kMemoCommentLabel,
+    kMemoHashRefused,
+    kMemoTooShort,
+    kMemoHelpBeforeName,
+    kMemoHelpAfterName,
+    // The backup and restore dialogs; their Cancel buttons carry a colon.
+    kBackupCancel,
+    kLoadBackupPrompt,
+    kLoadBackupAddToExisting,
+    kLoadBackupChooserTitle,
+    kLoadBackupHelpInsert,
+    kLoadBackupHelpWhere,
+    kLoadBackupHelpAddToExisting,
+    kLoadBackupHelpSave,
+    kSaveBackupCaption,
+    kSaveBackupPrompt,
+    kSaveBackupIncludeMemo,
+    kSaveBackupChooserTitle,
+    kSaveBackupHelp,
+    // The help texts of the main window (the double-click sentence only when it lists people),
+    // the program help (the feedback address follows) and the About text (around the author).
+    kMainHelpIntro,
+    kMainHelpDoubleClick,
+    kMainHelpRest,
+    kProgramHelp,
+    kAboutWhat,
+    kAboutWrittenBy,
+    kAboutWrittenWhen,
+    kAboutFree,
+    // The title of the desktop notification of the command line.
+    kNotificationTitle,
+    // The report of the contacts import of the command line, and why a contact was not added.
+    kImportAdded,
+    kImportAlreadyThere,
+    kImportNotAdded,
+    kRefusedNoName,
+    kRefusedNoBirthday,
+    kRefusedNoBirthYear,
+    kRefusedBadBirthday,
+    kRefusedNameNotHeld,
+    // Before the import saves over a register file with lines the register does not keep.
+    kImportKeptCopy,
+    kCount
+};
+
+namespace texts {
+
+using namespace jubelio::literals;
+
+enum class Languages { kBoth, kOneLanguage };
+
+struct Row {
+    TextId id;
+    std::string_view english;
+    std::string_view norwegian;
+    Languages languages = Languages::kBoth;
+};
+
+constexpr Row OneLanguage(TextId id, std::string_view text) {
+    return {id, text, text, Languages::kOneLanguage};
+}
+
+inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTable = {{
+    OneLanguage(TextId::kCaption, "Jubelio"),
+    {TextId::kYes, "&Yes", "&Ja"},
+    {TextId::kNo, "&No", "&Nei"},
+    {TextId::kCancel, "&Cancel", "&Avbryt"},
+    {TextId::kHelp, "&Help", "&Hjelp"},
+    {TextId::kQuitQuestion, "Dou you really want to quit?\n\n", "Vil du virkelig slutte?\n\n"},
+    {TextId::kUndoAllQuestion, "Undo everything since last save?",
+     "Angre alt og gå tilbake til siste lagring?"_cp},
+    {TextId::kUndoAllHelp,
+     "By pressing the OK button, all changes since last save, or since\nthe program was started , "
+     "will be undone.",
+     "Ved å trykke OK her vil alle endringer siden siste lagring,\neller siden programmet ble "
+     "startet, slettes.\n"_cp},
+    {TextId::kLanguagePrompt, "Choose Language", "Velg språk"_cp},
+    {TextId::kLanguageNorwegian, "&Norwegian", "&Norsk"},
+    // The Norwegian label has no access key.
+    {TextId::kLanguageEnglish, "&English", "Engelsk"},
+    {TextId::kDeleteQuestion, "Do you want to delete this record?", "Vil du fjerne denne posten?"},
+    {TextId::kNameLabel, "Name:", "Navn:"},
+    {TextId::kDateOfBirthLabel, "Date of birth:", "Fødselsdato:"_cp},
+    {TextId::kJubelioFiles, "Jubelio data files *.jub", "Jubelio data filer *.jub"},
+    {TextId::kAllFiles, "All files *.*", "Alle filer *.*"},
+    {TextId::kUnusableFileName,
+     "This file name holds a character that the program cannot use. Please choose another name.",
+     "Filnavnet har et tegn som programmet ikke kan bruke. Velg et annet navn."_cp},
+    {TextId::kCannotRead, "Error: Cannot read ", "Feil: kunne ikke lese fra "},
+    {TextId::kCannotWrite, "Error: Cannot write to ", "Feil: kunne ikke skrive til "},
+    {TextId::kRescueWritten,
+     "The changes could not be saved to data.jub. So that nothing is lost, the whole register "
+     "has been written to the file\n\n",
+     "Endringene kunne ikke lagres i data.jub. For at ingenting skal gå tapt, er hele registeret "
+     "skrevet til filen\n\n"_cp},
+    {TextId::kRescueLoadAgain, "\n\nYou can load it again with File, Load Backup.",
+     "\n\nDu kan hente det inn igjen med Fil, Last sikkerhetskopi."},
+    {TextId::kRescueFailed,
+     "The changes could not be saved to data.jub, nor to a rescue file. The latest changes are "
+     "lost.\n\n",
+     "Endringene kunne ikke lagres i data.jub, og heller ikke i en reservefil. De siste endringene "
+     "er tapt.\n\n"},
+    {TextId::kReplaceUnread,
+     "data.jub could not be read when the program started. Saving now replaces the file with the "
+     "register shown here.\n\nDo you want to replace data.jub?",
+     "data.jub kunne ikke leses da programmet startet. Lagrer du nå, erstattes filen med "
+     "registeret som vises her.\n\nVil du erstatte data.jub?"_cp},
+    {TextId::kReplaceChanged,
+     "data.jub has been changed by another program since it was read or saved here. Saving now "
+     "loses those changes.\n\nDo you want to replace data.jub?",
+     "data.jub er endret av et annet program siden den ble lest eller lagret her. Lagrer du nå, "
+     "går de endringene tapt.\n\nVil du erstatte data.jub?"_cp},
+    {TextId::kOriginalKept,
+     "data.jub held lines this program does not keep. The file as it was has been copied to\n\n",
+     "data.jub hadde linjer som dette programmet ikke tar vare på. Filen slik den var, er kopiert "
+     "til\n\n"_cp},
+    // Said when going back to the folder the program works in fails after a chooser: a message
+    // from the program's early days that was never translated.
+    OneLanguage(TextId::kCannotChangeDirectory, "Could not change to directory"),
+    {TextId::kSamePersonKept,
+     "The change was not made: a person with the same name and date of birth is already in the "
+     "list.\nThe person has been kept as before.",
+     "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes allerede i "
+     "listen.\nPersonen er beholdt slik den var."_cp},
+    {TextId::kNoMoreItems, "No more items in list", "Det er ingen flere elementer i listen"},
+    // The hidden import is a developer's door; its message was only ever written in Norwegian.
+    OneLanguage(TextId::kImportFileMissing, "kunne ikke åpne jubelio.txt"_cp),
+    // Added to the system menu once at start-up; relabelling by language never reaches it.
+    OneLanguage(TextId::kSystemMenuAbout, "&About Jubelio..."),
+    {TextId::kMenuFile, "&File", "&Fil"},
+    {TextId::kMenuHelp, "Hel&p", "&Hjelp"},
+    {TextId::kMenuSaveBackup, "&Save to backup", "&Ta sikkerhetskopi"},
+    {TextId::kMenuLoadBackup, "&Load Backup", "&Last sikkerhetskopi"},
+    {TextId::kMenuLanguage, "L&anguage", "S&pråk"_cp},
+    {TextId::kMenuExit, "E&xit", "&Slutt"},
+    {TextId::kMenuHelpHelp, "&Help", "&Hjelp"},
+    {TextId::kMenuAbout, "&About", "&Om Jubelio"},
+    {TextId::kDisplayListName, "Birthdays", "Fødselsdager"_cp},
+    {TextId::kPictureDescription, "Birthday cake with one candle above a large red J",
+     "Bursdagskake med ett lys over en stor rød J"_cp},
+    {TextId::kButtonEdit, "&Edit", "&Endre"},
+    {TextId::kButtonNew, "&New", "&Ny"},
+    {TextId::kButtonDelete, "&Delete", "&Fjern"},
+    {TextId::kButtonSave, "&Save", "&Lagre"},
+    {TextId::kButtonUndoAll, "&Undo all", "An&gre alt"},
+    {TextId::kButtonExit, "E&xit", "&Slutt"},
+    {TextId::kButtonImport, "Load", "Last"},
+    {TextId::kSortGroup, "Sort by", "Sortering"},
+    {TextId::kLabelAlphabetical, "&Alphabet", "&Alfabetisk"},
+    {TextId::kLabelDate, "Da&te", "&Dato"},
+    {TextId::kLabelAge, "A&ge", "Al&der"},
+    {TextId::kLabelChronological, "&Chronological", "&Kronologisk"},
+    {TextId::kReverse, "&Reverse", "&Baklengs"},
+    {TextId::kDayDigitsOnly, "Use only digits in the Day field",
+     "Kun tall er tillatt i dato feltet"},
+    {TextId::kDayRange, "Day number must be between 1 and 31", "Dato må være mellom 1 og 31"_cp},
+    {TextId::kMonthDigitsOnly, "Use only digits in the Month field",
+     "Kun tall er tillatt i måned feltet"_cp},
+    {TextId::kMonthRange, "Month number must be between 1 and 12",
+     "Måned må være mellom 1 og 12"_cp},
+    {TextId::kYearDigitsOnly, "Use only digits in the Date of Year field",
+     "Kun tall er tillatt i Fødselsår feltet"_cp},
+    {TextId::kNotLeapYear, "%d is not leap year.", "%d er ikke skuddår."_cp},
+    {TextId::kNotGregorianLeapYear, "%d is not leap year according to the Gregorian calendar,",
+     "%d er ikke skuddår etter Gregoriansk kalender"_cp},
+    {TextId::kNoSuchDay, "Error in date, \nit is not %d days in month number %d",
+     "Feil i dato,\ndet er ikke %d dager i måned nummer %d"_cp},
+    {TextId::kEmptyName, "The Name field must contain a string",
+     "Navnefeltet må inneholde en tekst"_cp},
+    {TextId::kHashInName, "The Name field cannot contain any hash ('#') characters",
+     "Navnefeltet kan ikke inneholde skigard ('#') "},
+    {TextId::kHashInYear, "The Year field cannot contain any hash ('#') characters",
+     "Årsfeltet kan ikke inneholde skigard ('#') "_cp},
+    {TextId::kPersonMemoListLabel, "Memo List", "Minnebok"},
+    {TextId::kPersonNameLabel, "Name", "Navn"},
+    {TextId::kPersonDayLabel, "Day", "Dag"},
+    {TextId::kPersonMonthLabel, "Month", "Måned"_cp},
+    {TextId::kPersonYearLabel, "Year", "År"_cp},
+    {TextId::kPersonMemoButton, "&Write in Memo List", "&Skriv i Minnebok"},
+    {TextId::kPersonNewCaption, "Insert person", "Legg inn ny person"},
+    {TextId::kPersonEditCaption, "Edit person", "Endre persondata"},
+    {TextId::kPersonMemoFull,
+     "There is no room for this element in the memo list.\n"
+     "A person can hold at most %max% characters; beside the longest name and date this "
+     "leaves the memo list %room% characters, counting one separator before each element. "
+     "With this element it would hold %size% characters.\n"
+     "Remove or shorten other elements first.",
+     "Det er ikke plass til dette elementet i minneboken.\n"
+     "En person kan ha høyst %max% tegn; ved siden av lengst mulig navn og dato gir det "
+     "minneboken plass til %room% tegn, medregnet ett skilletegn foran hvert element. Med "
+     "dette elementet ville den ha %size% tegn.\n"
+     "Fjern eller forkort andre elementer først."_cp},
+    {TextId::kPersonHelpNoName,
+     "Insert name and date of birth. Use two digits for day of\n"
+     "the month field, two digits for the month field and four for the year field.\n"
+     "\nA 'memo list' may also be created for this person by clicking\n"
+     "the 'Write in Memo List' button\n\n",
+     "Skriv navn og fødselsdato.\n"
+     "Bruk to siffer for dag i måneden og to for\n"
+     "månedsnummeret og fire siffer for året.\n\n"
+     "Det kan også føres en minnebok for hver person\n"
+     "ved å klikke på 'Skriv i minnebok' knappen\n"_cp},
+    {TextId::kPersonHelpNoMemo,
+     "Click the field you want to edit and insert new data\n"
+     "\nTo create a memo list for the person click the\n"
+     "'Write in Memo List' button\n",
+     "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "For å skrive i minneboken, klikk på\n"
+     "'Skriv i minnebok' knappen\n"_cp},
+    {TextId::kPersonHelpWithMemo,
+     "Click the field you want to edit and insert new data\n"
+     "\nTo edit or remove an element of the memo list double-click\n"
+     "the element\n"
+     "\nTo add new elements to the memo list click the\n"
+     "'Write in Memo List' button\n",
+     "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "For å endre minneboken, dobbeltklikk på den linjen\n"
+     "du vil endre eller fjerne.\n\n"
+     "For å skrive mer i minneboken, klikk på\n"
+     "'Skriv i minnebok' knappen\n"_cp},
+    {TextId::kMemoCaption, "Insert data in memo list", "Legg inn data i minnebok"},
+    {TextId::kMemoRemove, "&Delete", "&Fjern"},
+    {TextId::kMemoKeyLabel, "Year:", "År:"_cp},
+    {TextId::kMemoCommentLabel, "Comment:", "Kommentar:"},
+    {TextId::kMemoHashRefused, "The Memo list cannot contain any hash ('#') characters",
+     "Minneboken kan ikke inneholde skigard ('#')"},
+    {TextId::kMemoTooShort,
+     "The memo list does not keep so short an element.\n"
+     "The Year and Comment fields must together hold at least two characters.",
+     "Minneboken tar ikke vare på et så kort element.\n"
+     "Feltene År og Kommentar må til sammen ha minst to tegn."_cp},
+    {TextId::kMemoHelpBeforeName,
+     "Insert date of the year and a short sentence for what you want to remember.\n"
+     "The system puts that date and text into a list attached to each person's record.\n"
+     "If you for example want to remember that you gave a vase in birthday present to\n",
+     "Her kan du skrive inn for eksempel et årstall og en setning i minneboken.\n"
+     "Setningen og årstallet havner i en liste for den valgte personen.\n"
+     "Det er en slik liste for hver person.\n\n"
+     "Vil du for eksempel huske at du ga en vase i bursdagsgave til\n"_cp},
+    {TextId::kMemoHelpAfterName,
+     " in 1998, you write 1998 in the upper field\n"
+     "and Vase in the lower field, and then press the OK button\n\n"
+     "The upper field is actually a sort key for the list, and the use of a year is only a "
+     "suggestion.\n"
+     "You may use any single word or number as input in the upper field",
+     " i 1998, skriver du 1998 i øverste felt\n"
+     "og Vase i nederste felt og trykker på OK\n\n"
+     "Det øverste feltet er en sorteringsnøkkel for listen, og et årstall er bare et forslag,\n"
+     "du kan bruke hvilket ord du vil i dette feltet."_cp},
+    {TextId::kBackupCancel, "&Cancel:", "&Avbryt:"},
+    {TextId::kLoadBackupPrompt,
+     "Insert the backup diskette in the station and press OK\n\n\nDisk station:\n",
+     "Sett inn en disketten med sikkerhetskpi og press OK\n\n\nDiskett stasjon:\n"},
+    {TextId::kLoadBackupAddToExisting, "&Add to existing data", "&Legg til eksisterende data"},
+    {TextId::kLoadBackupChooserTitle, "Load backup file", "Last sikkerhetskopi fra fil"},
+    {TextId::kLoadBackupHelpInsert, "Insert backup diskette and press OK button\n\n",
+     "Sett inn disketten med sikkerhetskopien i\n"
+     "diskettstasjon A: og trykk OK.\n\n"},
+    {TextId::kLoadBackupHelpWhere, "The data are located on a file named 'data.jub'\n\n",
+     "Dataene ligger på en fil med navn 'data.jub'\n\n"_cp},
+    {TextId::kLoadBackupHelpAddToExisting,
+     "If 'Add to existing data' is ticked, both the backup and the\n"
+     "existing data are used. Otherwise all existing data are deleted\n"
+     "before the backup is loaded.\n\n",
+     "Er 'Legg til eksisterende data' krysset av, brukes både\n"
+     "sikkerhetskopien og de eksisterende dataene. Ellers slettes\n"
+     "alle eksisterende data før sikkerhetskopien lastes inn.\n\n"_cp},
+    {TextId::kLoadBackupHelpSave,
+     "The data are not stored permanently until the Save button is pressed.\n",
+     "Dataene lagres ikke permanent før du trykker på 'Lagre'.\n"_cp},
+    {TextId::kSaveBackupCaption, "Save to backup", "Ta sikkerhetskopi"},
+    {TextId::kSaveBackupPrompt,
+     "Insert diskette in the station and press OK\n\n\nBackup to file:\n",
+     "Sett inn en diskett og press OK\n\n\nKopier til filen:\n"},
+    {TextId::kSaveBackupIncludeMemo, "&Include memo list in backup",
+     "&Inkluder minnebok i sikkerhetskopi"},
+    // The backup's file chooser was only ever titled in English.
+    OneLanguage(TextId::kSaveBackupChooserTitle, "Save to file"),
+    {TextId::kSaveBackupHelp,
+     "Insert an empty diskette in the disk station and press the 'OK' button.\n"
+     "\n"
+     "With the backup the data can be loaded again if something goes wrong with the "
+     "computer's hard disk.\n"
+     "\n"
+     "The backup can also carry the data to another user of jubelio.\n"
+     "\n"
+     "When the backup is given to another user, you may well choose not to include the "
+     "memo list",
+     "Sett inn en tom diskett i diskettstasjon A: og trykk på 'OK'.\n"
+     "\n"
+     "Med sikkerhetskopien kan dataene lastes inn igjen\n"
+     "hvis det skulle skje noe med maskinens harddisk.\n"
+     "\n"
+     "Kopien kan også gi dataene til en annen som bruker jubelio.\n"
+     "\n"
+     "Når kopien gis til en annen, kan det være lurt å ikke ta med minneboken"_cp},
+    {TextId::kMainHelpIntro,
+     "Jubelio is a practical birthday register that helps you remember your friends' \n"
+     "birthdays; it can also record memorable events or episodes for each person.\n\n"_cp,
+     "Jubelio er et praktisk fødselsdagsregister som hjelper deg å holde rede på dine \n"
+     "venners merkedager og andre hendelser og episoder du ikke vil glemme.\n"_cp},
+    {TextId::kMainHelpDoubleClick,
+     "Change data for a person in the list by double-clicking the name. \n"_cp,
+     "Endre dataene til en person ved å dobbeltklikke navnet.\n"_cp},
+    {TextId::kMainHelpRest,
+     "Insert a new person by clicking the 'New' button and edit the pop-up \n"
+     "dialog box; the program calculates the time to the next birthdays and the age of the "
+     "individuals. \n"_cp,
+     "Legg til en ny person ved å trykke \"Ny\" og fylle ut feltene i dialogvinduet som \n"
+     "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."_cp},
+    {TextId::kProgramHelp,
+     "Jubelio help\n\n"
+     "This program is meant to help you remember your \n"
+     "friends' birthdays; there is also a memo list attached to each person, which can for "
+     "instance \n"
+     "be used to remember gifts, episodes, deals or other events related to the person.\n\n"
+     "Usage:\n"
+     "The program can be used without a mouse by pressing ALT + the underlined character.\n"
+     "The TAB key moves between buttons and edit fields.\n"
+     "The outlined button can be chosen by the Enter key.\n"
+     "The Save button saves the data to a file, which is loaded at the next start-up.\n"
+     "I hope you find the meaning of the buttons and forms more or less obvious; \n"
+     "I have placed help buttons wherever I thought they were needed.\n\n"
+     "History:\n"
+     "I first wrote this as a small DOS program for my own use.\n"
+     "Since many people found it nice and practical, I decided to\n"
+     "port it to a robust and user-friendly windowed program.\n\n"
+     "If you have comments, find errors, or only want to say thank you for the freeware\n"
+     "(I appreciate that), you can find me by e-mail: "_cp,
+     "Jubelio hjelp\n\n"
+     "Med programmet får du både en oversikt over fødselsdager\n"
+     "og en enkel minnebok som hører til hver person du legger inn.\n"
+     "\nBruk:\n"
+     "Programmet kan brukes uten mus ved å trykke ALT + den understrekede bokstaven.\n"
+     "Du kan også flytte deg med Tab-tasten; den uthevede knappen kan velges\n"
+     "med Return.\n"
+     "Lagre-knappen lagrer dataene i en fil, som leses inn igjen ved neste oppstart.\n"
+     "Ellers er programmet ment å forklare seg selv, med hjelpeknapper\n"
+     "der det kan være tvil.\n\n"
+     "Historie:\n"
+     "Jeg skrev dette først som et lite DOS-program til eget bruk.\n"
+     "Da flere syntes et slikt register var praktisk, tok jeg bryet med å\n"
+     "oppgradere det til et robust og brukervennlig vindusprogram.\n"
+     "\nHar du kommentarer, finner du feil, eller vil du bare si takk for gratisprogrammet\n"
+     "(noe jeg setter pris på), kan jeg nås på e-post: "_cp},
+    {TextId::kAboutWhat, "Database for birthdays and memorable events\n"_cp,
+     "Fødselsdagsregister og minnebok\n\n"_cp},
+    {TextId::kAboutWrittenBy, "Written by "_cp, "Skrevet av "_cp},
+    {TextId::kAboutWrittenWhen, " in 2026.\n\n"_cp, " i 2026.\n\n"_cp},
+    {TextId::kAboutFree, "Jubelio is free software. "_cp, "Jubelio er fri programvare."_cp},
+    {TextId::kNotificationTitle, "Birthdays", "Fødselsdager"_cp},
+    {TextId::kImportAdded, "Added: ", "Lagt til: "},
+    {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "_cp},
+    {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},
+    {TextId::kRefusedNoName, "no name", "uten navn"},
+    {TextId::kRefusedNoBirthday, "no birthday", "uten fødselsdag"_cp},
+    {TextId::kRefusedNoBirthYear, "birthday without a year", "fødselsdag uten år"_cp},
+    {TextId::kRefusedBadBirthday, "birthday not understood", "fødselsdagen kan ikke leses"_cp},
+    {TextId::kRefusedNameNotHeld, "the name has characters the register cannot hold",
+     "navnet har tegn registeret ikke kan lagre"},
+    {TextId::kImportKeptCopy,
+     "data.jub held lines the register does not keep; the file as it was is copied to: ",
+     "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "_cp},
+}};
+
+// Every row stands at its id.
+consteval bool TableIsInOrder() {
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        if (static_cast<std::size_t>(kTable[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TableIsInOrder(), "the rows of the text table follow TextId");
+
+// Two equal texts in a row meant for both languages are a translation forgotten; a text that is
+// meant to read the same is marked kOneLanguage.
+consteval bool EveryTextHasItsLanguages() {
+    for (const Row& row : kTable) {
+        if ((row.english == row.norwegian) != (row.languages == Languages::kOneLanguage)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryTextHasItsLanguages(), "a text of the table lacks its second language");
+
+} // namespace texts
+
+constexpr std::string_view Text(TextId id, Language language) {
+    const texts::Row& row = texts::kTable[static_cast<std::size_t>(id)];
+    return language == Language::kNorwegian ? row.norwegian : row.english;
+}
+
+} // namespace jubelio
