@@ -1,6 +1,7 @@
 // The delete confirmation: the person's texts and its labels and buttons in both languages.
 #include "ui/delete_confirm_dlg.h"
 
+#include "platform/accessibility.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
 
@@ -23,6 +24,11 @@ bool CDeleteConfirmDlg::OnInitDialog() {
     GetDlgItem(IDC_BIRTH_DATE_LABEL).SetWindowText(Text(TextId::kDateOfBirthLabel, m_language));
     GetDlgItem(platform::IDOK).SetWindowText(Text(TextId::kYes, m_language));
     GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kNo, m_language));
+    // The date label names the day field; the month and year fields beside it have no label.
+    platform::SetAccessibleName(GetDlgItem(IDC_DELETE_MONTH),
+                                Text(TextId::kPersonMonthLabel, m_language));
+    platform::SetAccessibleName(GetDlgItem(IDC_DELETE_YEAR),
+                                Text(TextId::kPersonYearLabel, m_language));
     return true;
 }
 

@@ -5,10 +5,13 @@
 #include "core/display_line.h"
 #include "platform/clock.h"
 #include "platform/profile.h"
+#include "platform/qt_text.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
 #include "ui/register_dlg.h"
 
+#include <QAccessible>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -402,12 +405,13 @@ TEST_F(PersonCommands, DeleteOnAnEmptyRegisterSaysSoAndChangesNothing) {
 TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
     struct Case {
         char language;
-        std::string question, nameLabel, dateLabel, yes, no;
+        std::string question, nameLabel, dateLabel, yes, no, month, year;
     };
     const std::vector<Case> cases = {
-        {'E', "Do you want to delete this record?", "Name:", "Date of birth:", "&Yes", "&No"},
-        {'N', "Vil du fjerne denne posten?", "Navn:", std::string("Fødselsdato:"_cp), "&Ja",
-         "&Nei"},
+        {'E', "Do you want to delete this record?", "Name:", "Date of birth:", "&Yes", "&No",
+         "Month", "Year"},
+        {'N', "Vil du fjerne denne posten?", "Navn:", std::string("Fødselsdato:"_cp), "&Ja", "&Nei",
+         std::string("Måned"_cp), std::string("År"_cp)},
     };
     const std::vector<std::string> records = {"Anna Lind#07 03 -44##1998 ring",
                                               "Carl Berg#1 1 1950#"};
@@ -428,6 +432,15 @@ TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
             EXPECT_EQ(d.Text(IDOK), c.yes);
             EXPECT_EQ(d.Text(IDCANCEL), c.no);
             EXPECT_EQ(d.FocusId(), IDOK);
+            // What a screen reader says for the fields (UTF-8 there, Windows-1252 here).
+            const auto spoken = [&d](int id) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(d.Widget(id));
+                return iface ? iface->text(QAccessible::Name) : QString("<none>");
+            };
+            EXPECT_EQ(spoken(IDC_DELETE_NAME), platform::ToQString(c.nameLabel));
+            EXPECT_EQ(spoken(IDC_DELETE_DAY), platform::ToQString(c.dateLabel));
+            EXPECT_EQ(spoken(IDC_DELETE_MONTH), platform::ToQString(c.month));
+            EXPECT_EQ(spoken(IDC_DELETE_YEAR), platform::ToQString(c.year));
             d.Escape();
         });
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
