@@ -125,9 +125,19 @@ BENCHMARK(BM_RebuildLists)
 
 constexpr Date kNextDay{1999, 2, 14};
 
+// Display lines are formed when first asked for; a window shows about this many rows at once, so
+// a load or a rebuild measured as the window sees it asks for these.
+constexpr std::size_t kShownRows = 50;
+
+void AskForShownLines(const RegisterModel& model) {
+    for (std::size_t i = 0; i < kShownRows && i < model.Count(); ++i) {
+        benchmark::DoNotOptimize(model.Line(i).data());
+    }
+}
+
 // The model's rebuild into the mode from the chronological order a load leaves (as a sort
 // change after start-up). With fresh_lines the day has changed as well, so every display line
-// is formed anew; without, the lines of the records are kept.
+// is formed anew when asked for (the rows a window shows are); without, the lines are kept.
 void BM_ModelRebuild(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     const int reverse = static_cast<int>(state.range(1));
@@ -149,7 +159,7 @@ void BM_ModelRebuild(benchmark::State& state) {
         }
         state.ResumeTiming();
         model.Rebuild();
-        benchmark::DoNotOptimize(model.Count());
+        AskForShownLines(model);
     }
 }
 BENCHMARK(BM_ModelRebuild)
@@ -304,8 +314,8 @@ void BM_SplitRegisterText(benchmark::State& state) {
 BENCHMARK(BM_SplitRegisterText)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A load replacing the register: the text split into records, every record parsed, placed
-// chronologically and given its display line; with start_up, the rebuild that the relabelling
-// after the load runs as well.
+// chronologically, and the display lines of the rows a window shows formed; with start_up, the
+// rebuild that the relabelling after the load runs as well.
 void BM_LoadRegister(benchmark::State& state) {
     const bool startUp = state.range(0) != 0;
     const std::string text = RegisterText(static_cast<std::size_t>(state.range(1)));
@@ -315,7 +325,7 @@ void BM_LoadRegister(benchmark::State& state) {
         if (startUp) {
             model.Rebuild();
         }
-        benchmark::DoNotOptimize(model.Count());
+        AskForShownLines(model);
     }
     ReportPeakMemory(state);
 }
@@ -346,6 +356,7 @@ void BM_LoadAgainstSplit(benchmark::State& state) {
         if (startUp) {
             model.Rebuild();
         }
+        AskForShownLines(model);
         load += ThreadMilliseconds() - start;
     }
     const auto iterations = static_cast<double>(state.iterations());

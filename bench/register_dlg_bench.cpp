@@ -135,7 +135,8 @@ double SecondsToFirstPaint(const std::function<void(platform::CDialog&)>& shown,
 }
 
 // Start-up of the main window to its first paint, and in the same iteration a bare dialog that
-// reads data.jub into strings and shows them in a list; the ratio of the two is a counter.
+// reads data.jub into strings and shows them in a list; the ratio of the two is a counter. The
+// empty register shows what the window costs before it holds anyone.
 void BM_StartUpAgainstBareDialog(benchmark::State& state) {
     const auto people = static_cast<std::size_t>(state.range(0));
     Workspace::WriteRegister(people);
@@ -171,6 +172,7 @@ void BM_StartUpAgainstBareDialog(benchmark::State& state) {
     Workspace::WriteRegister(kPeople);
 }
 BENCHMARK(BM_StartUpAgainstBareDialog)
+    ->Arg(0)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()

@@ -10,7 +10,8 @@
 //   follows from the day and month numbers alone.
 // - Date and age: a new record passes every record of its group, testing each, and goes after
 //   them: it is dropped when its person is anywhere in the group (the same person always has the
-//   same numbers), and the group keeps the order of arrival.
+//   same numbers, so is always in the same group: the first record of each person in the whole
+//   register is kept), and the group keeps the order of arrival.
 // - Alphabetical forwards: a new record goes before its equals, and the one record tested is the
 //   one at that position or the last: the newest record of its group of equal texts, else the
 //   newest of the next group that holds records, else the oldest of the highest such group.
@@ -36,9 +37,12 @@ struct Keyed {
     Index index;
 };
 
-bool KeyThenIndex(const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key < b.key : a.index < b.index;
-}
+// A function object rather than a function, so that the sort can inline the comparison.
+struct KeyThenIndex {
+    bool operator()(const Keyed& a, const Keyed& b) const {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    }
+};
 
 // Reversed orders descend by key; the sort key is turned round so that one ascending sort with
 // the index second serves both directions.
@@ -52,7 +56,7 @@ std::vector<Index> Chronological(const std::vector<std::string>& records,
     for (Index i = 0; i < records.size(); ++i) {
         sorted[i] = {Directed(ChronologicalKey(keys[i], today), reverse), i};
     }
-    std::sort(sorted.begin(), sorted.end(), KeyThenIndex);
+    std::sort(sorted.begin(), sorted.end(), KeyThenIndex{});
 
     std::vector<Index> order;
     order.reserve(records.size());
@@ -121,22 +125,39 @@ void KeepByPerson(const std::vector<std::string>& records, const std::vector<Rec
     }
 }
 
-// Within a group of equal dates, in order of arrival: a person's first record is kept and every
-// later one dropped.
-void KeepFirstOfEachPerson(const std::vector<std::string>& records,
-                           const std::vector<RecordKeys>& keys, const std::vector<Index>& group,
-                           std::vector<char>& kept) {
-    // Small groups, the common case, compare directly.
-    constexpr std::size_t kSmallGroup = 16;
-    if (group.size() > kSmallGroup) {
-        KeepByPerson(records, keys, group, kept, [](Index, Index) { return false; });
-        return;
+// Which records are a person's first, in order of arrival: every later record of a person is
+// dropped. For the date and age orders this is the same as looking within each group of equal
+// dates, since a person's records all have the same day, month and year and so share a group.
+// One open-addressed table by person hash over the whole register, read in the records' own order.
+std::vector<char> FirstOfEachPerson(const std::vector<std::string>& records,
+                                    const std::vector<RecordKeys>& keys) {
+    struct Slot {
+        std::uint64_t hash;
+        Index index; // kNone: free
+    };
+    std::size_t size = 16;
+    while (size < 2 * records.size()) {
+        size *= 2;
     }
-    for (std::size_t m = 0; m < group.size(); ++m) {
-        const Index i = group[m];
-        kept[i] = std::none_of(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(m),
-                               [&](Index j) { return kept[j] && SamePerson(records, keys, i, j); });
+    const std::size_t mask = size - 1;
+    std::vector<Slot> table(size, Slot{0, kNone});
+    std::vector<char> kept(records.size(), 0);
+    for (Index i = 0; i < records.size(); ++i) {
+        const std::uint64_t hash = PersonHash(keys[i]);
+        std::size_t at = static_cast<std::size_t>(hash) & mask;
+        for (;; at = (at + 1) & mask) {
+            Slot& slot = table[at];
+            if (slot.index == kNone) {
+                slot = {hash, i};
+                kept[i] = 1;
+                break;
+            }
+            if (slot.hash == hash && SamePerson(records, keys, i, slot.index)) {
+                break;
+            }
+        }
     }
+    return kept;
 }
 
 std::vector<Index> ByDate(const std::vector<std::string>& records,
@@ -148,13 +169,18 @@ std::vector<Index> ByDate(const std::vector<std::string>& records,
         std::int64_t monthDay;
         Index index;
     };
-    std::vector<Dated> sorted(records.size());
+    const std::vector<char> kept = FirstOfEachPerson(records, keys);
+    std::vector<Dated> sorted;
+    sorted.reserve(records.size());
     for (Index i = 0; i < records.size(); ++i) {
-        const std::int64_t monthDay =
-            std::int64_t{keys[i].month} * (std::int64_t{1} << 32) + keys[i].day;
-        sorted[i] = {Directed(yearsCount ? keys[i].year : 0, reverse), Directed(monthDay, reverse),
-                     i};
+        if (kept[i] != 0) {
+            const std::int64_t monthDay =
+                std::int64_t{keys[i].month} * (std::int64_t{1} << 32) + keys[i].day;
+            sorted.push_back(
+                {Directed(yearsCount ? keys[i].year : 0, reverse), Directed(monthDay, reverse), i});
+        }
     }
+    // Within a group of equal dates the kept records keep their order of arrival.
     std::sort(sorted.begin(), sorted.end(), [](const Dated& a, const Dated& b) {
         if (a.year != b.year) {
             return a.year < b.year;
@@ -166,27 +192,9 @@ std::vector<Index> ByDate(const std::vector<std::string>& records,
     });
 
     std::vector<Index> order;
-    order.reserve(records.size());
-    std::vector<char> kept(records.size(), 0);
-    std::vector<Index> group;
-    for (std::size_t start = 0; start < sorted.size();) {
-        std::size_t end = start + 1;
-        while (end < sorted.size() && sorted[end].year == sorted[start].year &&
-               sorted[end].monthDay == sorted[start].monthDay) {
-            ++end;
-        }
-        if (end - start == 1) {
-            order.push_back(sorted[start].index);
-        } else {
-            group.clear();
-            for (std::size_t t = start; t < end; ++t) {
-                group.push_back(sorted[t].index);
-            }
-            KeepFirstOfEachPerson(records, keys, group, kept);
-            std::copy_if(group.begin(), group.end(), std::back_inserter(order),
-                         [&kept](Index i) { return kept[i] != 0; });
-        }
-        start = end;
+    order.reserve(sorted.size());
+    for (const Dated& entry : sorted) {
+        order.push_back(entry.index);
     }
     return order;
 }

@@ -2,6 +2,7 @@
 #include "core/register_lists.h"
 
 #include <iterator>
+#include <utility>
 
 namespace jubelio {
 
@@ -21,7 +22,18 @@ const std::string& RegisterLists::Record(std::size_t i) const {
 }
 
 const std::string& RegisterLists::Line(std::size_t i) const {
-    return i < m_lines.size() ? m_lines[i] : kNoEntry;
+    if (i >= m_lines.size()) {
+        return kNoEntry;
+    }
+    std::string& line = m_lines[i];
+    if (line.empty() && m_former) {
+        line = m_former(m_records[i]);
+    }
+    return line;
+}
+
+void RegisterLists::SetLineFormer(LineFormer former) {
+    m_former = std::move(former);
 }
 
 void RegisterLists::Insert(std::size_t i, std::string record, std::string line) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jubelio {
@@ -31,12 +33,21 @@ struct RegisterContent {
     std::vector<std::string> lines;
 };
 
+// Forms the display line of a record; it must give the same line every time it is asked.
+using LineFormer = std::function<std::string(std::string_view record)>;
+
 class RegisterLists {
 public:
     std::size_t Count() const;
     // An empty text for a position outside the lists.
     const std::string& Record(std::size_t i) const;
+    // With a line former set, an empty line is formed here when it is first asked for, so that
+    // a register of many records forms only the lines that are shown.
     const std::string& Line(std::size_t i) const;
+
+    // Empty lines from now on are formed by `former` when asked for; an empty former leaves
+    // them empty. Lines already formed stay as they are.
+    void SetLineFormer(LineFormer former);
 
     // Inserts at i (0 <= i <= Count()); the entries from i on move down by one. A position past
     // the end appends.
@@ -49,7 +60,8 @@ public:
     // caller that reorders the content and puts it back with Replace straight away.
     RegisterContent Take();
     // Puts `content` in place of everything and tells the observer one Reset. Lines missing
-    // beside records are taken as empty, so that both lists keep one size.
+    // beside records are taken as empty (to be formed, with a line former), so that both lists
+    // keep one size.
     void Replace(RegisterContent content);
 
     // At most one observer; nullptr detaches it.
@@ -57,7 +69,10 @@ public:
 
 private:
     std::vector<std::string> m_records;
-    std::vector<std::string> m_lines;
+    // Filled on first request when a former is set; a formed line never changes until the entry
+    // is replaced.
+    mutable std::vector<std::string> m_lines;
+    LineFormer m_former;
     RegisterListsObserver* m_observer = nullptr;
 };
 

@@ -169,28 +169,26 @@ bool RegisterModel::Remove(std::size_t i) {
 void RegisterModel::PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
                                std::vector<RecordKeys>& keys,
                                const std::vector<std::size_t>& order) {
-    if (!m_linesCurrent) {
-        // Formed in the records' own order, which reads memory front to back.
-        std::vector<char> placedHere(records.size(), 0);
-        for (const std::size_t i : order) {
-            placedHere[i] = 1;
-        }
-        lines.resize(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (placedHere[i] != 0) {
-                lines[i] = LineOf(records[i], keys[i]);
-            }
-        }
-    }
     RegisterContent placed;
     placed.records.reserve(order.size());
-    placed.lines.reserve(order.size());
     std::vector<RecordKeys> placedKeys;
     placedKeys.reserve(order.size());
     for (const std::size_t i : order) {
         placed.records.push_back(std::move(records[i]));
-        placed.lines.push_back(std::move(lines[i]));
         placedKeys.push_back(keys[i]);
+    }
+    if (m_linesCurrent) {
+        // Lines not formed yet stay empty and are formed for the same day and language later.
+        placed.lines.reserve(order.size());
+        for (const std::size_t i : order) {
+            placed.lines.push_back(std::move(lines[i]));
+        }
+    } else {
+        // Every line is formed when it is first asked for (the view asks for the rows it shows),
+        // for the day and language of this moment, as the lines of a rebuild always were.
+        m_lists.SetLineFormer([today = m_today, language = m_language](std::string_view record) {
+            return MakeDisplayLine(record, today, language);
+        });
     }
     m_keys = std::move(placedKeys);
     m_lists.Replace(std::move(placed));

@@ -16,7 +16,8 @@
 //   where it was and nothing has changed. Delete: Remove(position).
 // A rebuild, and a load into an empty register, compute the final order at once in O(n log n)
 // (core/fast_order.h); single insertions and appending loads walk the lists as the rules do,
-// which is linear per record.
+// which is linear per record. After a rebuild or a load a display line is formed only when it is
+// first asked for, so that a view that shows a few rows forms a few lines.
 #pragma once
 
 #include "core/calendar.h"
@@ -93,8 +94,8 @@ private:
                          std::size_t skip) const;
     std::string LineOf(std::string_view record, const RecordKeys& keys) const;
     Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
-    // Puts the records at `order` of `records` in place of everything, with lines formed anew
-    // unless `lines` holds current ones.
+    // Puts the records at `order` of `records` in place of everything, with the lines of `lines`
+    // when they are current, else with lines to be formed when first asked for.
     void PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
                     std::vector<RecordKeys>& keys, const std::vector<std::size_t>& order);
 

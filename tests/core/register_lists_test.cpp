@@ -106,5 +106,28 @@ TEST(RegisterListsTest, ReplacingEverythingIsOneResetOrClearAndInsertsWhereNotTa
     EXPECT_EQ(resetting.events, (std::vector<std::string>{"reset1"}));
 }
 
+TEST(RegisterListsTest, AnEmptyLineIsFormedOnceWhenFirstAskedForAndCopiesKeepTheFormer) {
+    RegisterLists lists;
+    lists.Replace({{"a", "b", "c"}, {"A"}});
+    int formed = 0;
+    lists.SetLineFormer([&formed](std::string_view record) {
+        ++formed;
+        return std::string(record) + "!";
+    });
+    EXPECT_EQ(formed, 0);
+    EXPECT_EQ(lists.Line(2), "c!");
+    EXPECT_EQ(lists.Line(2), "c!");
+    EXPECT_EQ(lists.Line(0), "A");
+    EXPECT_EQ(lists.Line(3), "");
+    EXPECT_EQ(formed, 1);
+
+    const RegisterLists copy = lists;
+    EXPECT_EQ(Pairs(copy), (std::vector<std::string>{"a|A", "b|b!", "c|c!"}));
+    EXPECT_EQ(formed, 2);
+
+    lists.SetLineFormer({});
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "b|", "c|c!"}));
+}
+
 } // namespace
 } // namespace jubelio

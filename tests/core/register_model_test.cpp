@@ -312,5 +312,36 @@ TEST(RegisterModelTest, LoadsAndRebuildsReachTheObserverAsOneResetEach) {
     EXPECT_EQ(observer.inserted, 2);
 }
 
+// Lines of a load are formed only when asked for, yet for the day and language the load had:
+// changing either leaves the lines as they were until the rebuild, which forms them anew.
+TEST(RegisterModelTest, LinesFormedLateBelongToTheDayAndLanguageOfTheirLoad) {
+    constexpr Date k13Feb1999{1999, 2, 13};
+    constexpr Date k1Mar2000{2000, 3, 1};
+    const Records loaded = {"Bo#1 3 1960#", "Anna#14 2 1970##1998 ring"};
+    for (const bool changeDay : {true, false}) {
+        SCOPED_TRACE(changeDay ? "day" : "language");
+        RegisterModel model(k13Feb1999, 'E');
+        model.Load(loaded, RegisterModel::LoadMode::kReplace);
+        const Date today = changeDay ? k1Mar2000 : k13Feb1999;
+        const char language = changeDay ? 'E' : 'N';
+        if (changeDay) {
+            model.SetToday(today);
+        } else {
+            model.SetLanguage(language);
+        }
+        ASSERT_TRUE(model.Insert("Cy#2 2 1990#").placed);
+        for (std::size_t i = 0; i < model.Count(); ++i) {
+            const bool fromLoad = model.Record(i) != "Cy#2 2 1990#";
+            EXPECT_EQ(model.Line(i), fromLoad ? MakeDisplayLine(model.Record(i), k13Feb1999, 'E')
+                                              : MakeDisplayLine(model.Record(i), today, language))
+                << i;
+        }
+        model.Rebuild();
+        for (std::size_t i = 0; i < model.Count(); ++i) {
+            EXPECT_EQ(model.Line(i), MakeDisplayLine(model.Record(i), today, language)) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace jubelio
