@@ -320,10 +320,10 @@ TEST(RegisterModelTest, LinesFormedLateBelongToTheDayAndLanguageOfTheirLoad) {
     const Records loaded = {"Bo#1 3 1960#", "Anna#14 2 1970##1998 ring"};
     for (const bool changeDay : {true, false}) {
         SCOPED_TRACE(changeDay ? "day" : "language");
-        RegisterModel model(k13Feb1999, 'E');
+        RegisterModel model(k13Feb1999, Language::kEnglish);
         model.Load(loaded, RegisterModel::LoadMode::kReplace);
         const Date today = changeDay ? k1Mar2000 : k13Feb1999;
-        const char language = changeDay ? 'E' : 'N';
+        const Language language = changeDay ? Language::kEnglish : Language::kNorwegian;
         if (changeDay) {
             model.SetToday(today);
         } else {
@@ -332,8 +332,9 @@ TEST(RegisterModelTest, LinesFormedLateBelongToTheDayAndLanguageOfTheirLoad) {
         ASSERT_TRUE(model.Insert("Cy#2 2 1990#").placed);
         for (std::size_t i = 0; i < model.Count(); ++i) {
             const bool fromLoad = model.Record(i) != "Cy#2 2 1990#";
-            EXPECT_EQ(model.Line(i), fromLoad ? MakeDisplayLine(model.Record(i), k13Feb1999, 'E')
-                                              : MakeDisplayLine(model.Record(i), today, language))
+            EXPECT_EQ(model.Line(i),
+                      fromLoad ? MakeDisplayLine(model.Record(i), k13Feb1999, Language::kEnglish)
+                               : MakeDisplayLine(model.Record(i), today, language))
                 << i;
         }
         model.Rebuild();
