@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     RegisterLists lists;
     for (const std::string& record : first.records) {
         if (asLoaded) {
-            InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kEnglish), reverse, today);
+            InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kEnglish),
+                                reverse, today);
         } else {
             lists.Insert(lists.Count(), record, {});
         }
