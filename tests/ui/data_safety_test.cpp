@@ -18,15 +18,6 @@ using platform::IDNO;
 using platform::IDOK;
 using platform::IDYES;
 
-const std::string kAnna = "Anna Lind#7 3 1962#";
-const std::string kBob = "Bob#14 2 1970#";
-const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
-
-void AddPerson(CRegisterDlg& w, const std::string& record) {
-    w.InsertRecord(record);
-    w.SetDirty(1);
-}
-
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     if (fs::exists(folder)) {

@@ -30,6 +30,18 @@ namespace fs = std::filesystem;
 using platform::testing::DialogDriver;
 using platform::testing::ScriptedRun;
 
+// Three people the main window tests use; on 13 February 1999 Bob's birthday is tomorrow, Anna's
+// in March, Cecilie's was yesterday.
+inline const std::string kAnna = "Anna Lind#7 3 1962#";
+inline const std::string kBob = "Bob#14 2 1970#";
+inline const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
+
+// A person added the way the person commands add one.
+inline void AddPerson(CRegisterDlg& w, const std::string& record) {
+    w.InsertRecord(record);
+    w.SetDirty(1);
+}
+
 // The register file's bytes for these records, as the program writes them.
 inline std::string RegisterText(const std::vector<std::string>& records) {
     std::string text;

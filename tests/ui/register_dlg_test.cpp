@@ -18,9 +18,6 @@ using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 
-const std::string kAnna = "Anna Lind#7 3 1962#";
-const std::string kBob = "Bob#14 2 1970#";
-const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
 constexpr Date k13Feb1999 = {1999, 2, 13};
 
 // On 13 February 1999: Bob's birthday is tomorrow, Anna's in March, Cecilie's was yesterday.

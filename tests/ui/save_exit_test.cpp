@@ -16,16 +16,6 @@ using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 
-const std::string kAnna = "Anna Lind#7 3 1962#";
-const std::string kBob = "Bob#14 2 1970#";
-const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
-
-// A person added the way the person commands add one.
-void AddPerson(CRegisterDlg& w, const std::string& record) {
-    w.InsertRecord(record);
-    w.SetDirty(1);
-}
-
 struct SaveCase {
     const char* name;
     std::optional<std::string> setting;
