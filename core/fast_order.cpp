@@ -21,54 +21,72 @@
 
 #include "core/display_order.h"
 #include "core/occupied_set.h"
+#include "core/radix_sort.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 
 namespace jubelio {
 
 namespace {
 
 using Index = std::size_t;
+constexpr Index kNone = static_cast<Index>(-1);
 
-struct Keyed {
-    std::int64_t key;
-    Index index;
-};
+// The records by slot and the order they arrive in: the a-th record to arrive (its place) is in
+// slot arrival[a].
+struct Arrivals {
+    const std::vector<std::string>& records;
+    const std::vector<RecordKeys>& keys;
+    const std::vector<Index>& arrival;
 
-// A function object rather than a function, so that the sort can inline the comparison.
-struct KeyThenIndex {
-    bool operator()(const Keyed& a, const Keyed& b) const {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    std::size_t Size() const { return arrival.size(); }
+    bool SamePerson(Index slotA, Index slotB) const {
+        // The keys tell most persons apart without reaching for the records' texts.
+        const RecordKeys& a = keys[slotA];
+        const RecordKeys& b = keys[slotB];
+        if (a.nameHash != b.nameHash || a.day != b.day || a.month != b.month || a.year != b.year ||
+            a.nameLength != b.nameLength) {
+            return false;
+        }
+        return IsSamePerson(records[slotA], a, records[slotB], b);
     }
+    // The text of the record that arrived at `place`.
+    const std::string& TextOf(Index place) const { return records[arrival[place]]; }
 };
 
-// Reversed orders descend by key; the sort key is turned round so that one ascending sort with
-// the index second serves both directions.
+// Reversed orders descend by key; the sort key is turned round so that one ascending sort serves
+// both directions. Keys stay far enough from the ends of the range to be turned.
 std::int64_t Directed(std::int64_t key, int reverse) {
     return reverse != 0 ? -key : key;
 }
 
-std::vector<Index> Chronological(const std::vector<std::string>& records,
-                                 const std::vector<RecordKeys>& keys, int reverse, Date today) {
-    std::vector<Keyed> sorted(records.size());
-    for (Index i = 0; i < records.size(); ++i) {
-        sorted[i] = {Directed(ChronologicalKey(keys[i], today), reverse), i};
+std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
+    struct Keyed {
+        std::int64_t key;
+        Index slot;
+    };
+    // Made in order of arrival and sorted stably, so that equal keys stay in that order.
+    std::vector<Keyed> sorted;
+    sorted.reserve(in.Size());
+    for (const Index slot : in.arrival) {
+        sorted.push_back({Directed(ChronologicalKey(in.keys[slot], today), reverse), slot});
     }
-    std::sort(sorted.begin(), sorted.end(), KeyThenIndex{});
+    StableSortByKey(sorted, [](const Keyed& entry) { return entry.key; });
 
     std::vector<Index> order;
-    order.reserve(records.size());
+    order.reserve(sorted.size());
     for (std::size_t start = 0; start < sorted.size();) {
         std::size_t end = start;
         const std::size_t groupStart = order.size();
-        Index front = sorted[start].index;
+        Index front = sorted[start].slot;
         while (end < sorted.size() && sorted[end].key == sorted[start].key) {
-            const Index i = sorted[end].index;
-            if (end == start || !IsSamePerson(records[i], keys[i], records[front], keys[front])) {
-                order.push_back(i);
-                front = i;
+            const Index slot = sorted[end].slot;
+            if (end == start || !in.SamePerson(slot, front)) {
+                order.push_back(slot);
+                front = slot;
             }
             ++end;
         }
@@ -79,135 +97,118 @@ std::vector<Index> Chronological(const std::vector<std::string>& records,
     return order;
 }
 
-constexpr Index kNone = static_cast<Index>(-1);
-
-bool SamePerson(const std::vector<std::string>& records, const std::vector<RecordKeys>& keys,
-                Index a, Index b) {
-    return IsSamePerson(records[a], keys[a], records[b], keys[b]);
-}
-
 struct PersonRun {
     std::uint64_t hash;
-    Index index;
+    Index place;
 };
 
-// Walks `members` person by person, each person's records in the order they came. For every
-// record but a person's first, `keep(standing, i)` gets the record that stands for the person so
-// far and says whether i is kept, and then stands for the person. A person's first record is
-// always kept. Persons that share a hash are told apart here.
-template <typename Keep>
-void KeepByPerson(const std::vector<std::string>& records, const std::vector<RecordKeys>& keys,
-                  const std::vector<Index>& members, std::vector<char>& kept, Keep keep) {
-    std::vector<PersonRun> runs(members.size());
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        runs[m] = {PersonHash(keys[members[m]]), members[m]};
+// Walks the records person by person, each person's records in the order they came. For every
+// record but a person's first, `keep(standing, place)` gets the record that stands for the person
+// so far and says whether the record arriving at `place` is kept, and then stands for the person.
+// A person's first record is always kept. Persons that share a hash are told apart here. Records
+// are named by their place in arrival; `kept` is indexed by it.
+template <typename Keep> void KeepByPerson(const Arrivals& in, std::vector<char>& kept, Keep keep) {
+    std::vector<PersonRun> runs(in.Size());
+    for (Index place = 0; place < runs.size(); ++place) {
+        runs[place] = {PersonHash(in.keys[in.arrival[place]]), place};
     }
     std::sort(runs.begin(), runs.end(), [](const PersonRun& a, const PersonRun& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+        return a.hash != b.hash ? a.hash < b.hash : a.place < b.place;
     });
     std::vector<Index> standing; // one per person among records of equal hash
     for (std::size_t start = 0; start < runs.size();) {
         standing.clear();
         std::size_t end = start;
         for (; end < runs.size() && runs[end].hash == runs[start].hash; ++end) {
-            const Index i = runs[end].index;
-            auto found = std::find_if(standing.begin(), standing.end(),
-                                      [&](Index r) { return SamePerson(records, keys, i, r); });
+            const Index place = runs[end].place;
+            auto found = std::find_if(standing.begin(), standing.end(), [&](Index other) {
+                return in.SamePerson(in.arrival[place], in.arrival[other]);
+            });
             if (found == standing.end()) {
-                kept[i] = 1;
-                standing.push_back(i);
-            } else if (keep(*found, i)) {
-                kept[i] = 1;
-                *found = i;
+                kept[place] = 1;
+                standing.push_back(place);
+            } else if (keep(*found, place)) {
+                kept[place] = 1;
+                *found = place;
             }
         }
         start = end;
     }
 }
 
-// Which records are a person's first, in order of arrival: every later record of a person is
-// dropped. For the date and age orders this is the same as looking within each group of equal
-// dates, since a person's records all have the same day, month and year and so share a group.
-// One open-addressed table by person hash over the whole register, read in the records' own order.
-std::vector<char> FirstOfEachPerson(const std::vector<std::string>& records,
-                                    const std::vector<RecordKeys>& keys) {
-    struct Slot {
-        std::uint64_t hash;
-        Index index; // kNone: free
-    };
+// Which records are a person's first to arrive: every later record of a person is dropped. For
+// the date and age orders this is the same as looking within each group of equal dates, since a
+// person's records all have the same day, month and year and so share a group. One
+// open-addressed table of slots by person hash over the whole register, filled in order of
+// arrival; `first(slot)` is called for each record kept, in that order.
+template <typename First> void FirstOfEachPerson(const Arrivals& in, First first) {
+    std::vector<std::uint64_t> hashes(in.keys.size());
+    for (Index slot = 0; slot < hashes.size(); ++slot) {
+        hashes[slot] = PersonHash(in.keys[slot]);
+    }
     std::size_t size = 16;
-    while (size < 2 * records.size()) {
+    while (size < 2 * in.Size()) {
         size *= 2;
     }
     const std::size_t mask = size - 1;
-    std::vector<Slot> table(size, Slot{0, kNone});
-    std::vector<char> kept(records.size(), 0);
-    for (Index i = 0; i < records.size(); ++i) {
-        const std::uint64_t hash = PersonHash(keys[i]);
-        std::size_t at = static_cast<std::size_t>(hash) & mask;
-        for (;; at = (at + 1) & mask) {
-            Slot& slot = table[at];
-            if (slot.index == kNone) {
-                slot = {hash, i};
-                kept[i] = 1;
+    std::vector<Index> table(size, kNone);
+    for (Index place = 0; place < in.Size(); ++place) {
+        const Index slot = in.arrival[place];
+        const std::uint64_t hash = hashes[slot];
+        for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+            const Index entry = table[at];
+            if (entry == kNone) {
+                table[at] = slot;
+                first(slot);
                 break;
             }
-            if (slot.hash == hash && SamePerson(records, keys, i, slot.index)) {
+            if (hashes[entry] == hash && in.SamePerson(slot, entry)) {
                 break;
             }
         }
     }
-    return kept;
 }
 
-std::vector<Index> ByDate(const std::vector<std::string>& records,
-                          const std::vector<RecordKeys>& keys, bool yearsCount, int reverse) {
+std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
     // Month and day numbers are never negative and fit in 32 bits each; the year is compared
     // first in the age order and not at all in the date order.
     struct Dated {
         std::int64_t year;
         std::int64_t monthDay;
-        Index index;
+        Index slot;
     };
-    const std::vector<char> kept = FirstOfEachPerson(records, keys);
+    // Made in order of arrival and sorted stably, so that within a group of equal dates the kept
+    // records keep that order.
     std::vector<Dated> sorted;
-    sorted.reserve(records.size());
-    for (Index i = 0; i < records.size(); ++i) {
-        if (kept[i] != 0) {
-            const std::int64_t monthDay =
-                std::int64_t{keys[i].month} * (std::int64_t{1} << 32) + keys[i].day;
-            sorted.push_back(
-                {Directed(yearsCount ? keys[i].year : 0, reverse), Directed(monthDay, reverse), i});
-        }
-    }
-    // Within a group of equal dates the kept records keep their order of arrival.
-    std::sort(sorted.begin(), sorted.end(), [](const Dated& a, const Dated& b) {
-        if (a.year != b.year) {
-            return a.year < b.year;
-        }
-        if (a.monthDay != b.monthDay) {
-            return a.monthDay < b.monthDay;
-        }
-        return a.index < b.index;
+    sorted.reserve(in.Size());
+    FirstOfEachPerson(in, [&](Index slot) {
+        const RecordKeys& keys = in.keys[slot];
+        const std::int64_t monthDay = std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
+        sorted.push_back(
+            {Directed(yearsCount ? keys.year : 0, reverse), Directed(monthDay, reverse), slot});
     });
+    StableSortByKey(sorted, [](const Dated& entry) { return entry.monthDay; });
+    if (yearsCount) {
+        StableSortByKey(sorted, [](const Dated& entry) { return entry.year; });
+    }
 
     std::vector<Index> order;
     order.reserve(sorted.size());
     for (const Dated& entry : sorted) {
-        order.push_back(entry.index);
+        order.push_back(entry.slot);
     }
     return order;
 }
 
-std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys) {
-    const std::size_t n = records.size();
+std::vector<Index> AlphabeticalForwards(const Arrivals& in) {
+    // Records are named by their place in arrival here.
+    const std::size_t n = in.Size();
     std::vector<Index> sorted(n);
-    for (Index i = 0; i < n; ++i) {
-        sorted[i] = i;
+    for (Index place = 0; place < n; ++place) {
+        sorted[place] = place;
     }
-    std::sort(sorted.begin(), sorted.end(), [&records](Index a, Index b) {
-        const int c = CompareFolded(records[a], records[b]);
+    std::sort(sorted.begin(), sorted.end(), [&in](Index a, Index b) {
+        const int c = CompareFolded(in.TextOf(a), in.TextOf(b));
         return c != 0 ? c < 0 : a < b;
     });
     // Groups of equal texts, numbered in ascending order; groupStart[g] is where group g begins
@@ -215,7 +216,7 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
     std::vector<std::size_t> groupOf(n);
     std::vector<std::size_t> groupStart;
     for (std::size_t t = 0; t < n; ++t) {
-        if (t == 0 || CompareFolded(records[sorted[t - 1]], records[sorted[t]]) != 0) {
+        if (t == 0 || CompareFolded(in.TextOf(sorted[t - 1]), in.TextOf(sorted[t])) != 0) {
             groupStart.push_back(t);
         }
         groupOf[sorted[t]] = groupStart.size() - 1;
@@ -229,8 +230,8 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
     OccupiedSet occupied(groups);
     std::size_t highest = kNone;
     std::vector<char> kept(n, 0);
-    for (Index i = 0; i < n; ++i) {
-        const std::size_t g = groupOf[i];
+    for (Index place = 0; place < n; ++place) {
+        const std::size_t g = groupOf[place];
         // The record at the insertion position: the front of this group, else of the next group
         // that holds records; at the end of the lists, the last record.
         Index tested = newest[g];
@@ -238,13 +239,13 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
             const std::size_t next = occupied.NextFrom(g + 1);
             tested = next != OccupiedSet::kNone ? newest[next] : oldest[highest];
         }
-        if (tested != kNone && SamePerson(records, keys, i, tested)) {
+        if (tested != kNone && in.SamePerson(in.arrival[place], in.arrival[tested])) {
             continue;
         }
-        kept[i] = 1;
-        newest[g] = i;
+        kept[place] = 1;
+        newest[g] = place;
         if (oldest[g] == kNone) {
-            oldest[g] = i;
+            oldest[g] = place;
             occupied.Insert(g);
             highest = highest == kNone ? g : std::max(highest, g);
         }
@@ -255,52 +256,62 @@ std::vector<Index> AlphabeticalForwards(const std::vector<std::string>& records,
     for (std::size_t g = 0; g < groups; ++g) {
         for (std::size_t t = groupStart[g + 1]; t-- > groupStart[g];) {
             if (kept[sorted[t]] != 0) {
-                order.push_back(sorted[t]);
+                order.push_back(in.arrival[sorted[t]]);
             }
         }
     }
     return order;
 }
 
-std::vector<Index> AlphabeticalReversed(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys) {
+std::vector<Index> AlphabeticalReversed(const Arrivals& in) {
     // The record standing for a person is the kept one with the greatest text: a later record
-    // is dropped unless its text is above it.
-    std::vector<Index> all(records.size());
-    for (Index i = 0; i < records.size(); ++i) {
-        all[i] = i;
-    }
-    std::vector<char> kept(records.size(), 0);
-    KeepByPerson(records, keys, all, kept, [&records](Index greatest, Index i) {
-        return CompareFolded(records[i], records[greatest]) > 0;
+    // is dropped unless its text is above it. Records are named by their place in arrival.
+    std::vector<char> kept(in.Size(), 0);
+    KeepByPerson(in, kept, [&in](Index greatest, Index place) {
+        return CompareFolded(in.TextOf(place), in.TextOf(greatest)) > 0;
     });
     std::vector<Index> order;
-    order.reserve(records.size());
-    std::copy_if(all.begin(), all.end(), std::back_inserter(order),
-                 [&kept](Index i) { return kept[i] != 0; });
+    order.reserve(in.Size());
+    for (Index place = 0; place < in.Size(); ++place) {
+        if (kept[place] != 0) {
+            order.push_back(place);
+        }
+    }
     // Descending, and among equals in order of arrival.
-    std::sort(order.begin(), order.end(), [&records](Index a, Index b) {
-        const int c = CompareFolded(records[a], records[b]);
+    std::sort(order.begin(), order.end(), [&in](Index a, Index b) {
+        const int c = CompareFolded(in.TextOf(a), in.TextOf(b));
         return c != 0 ? c > 0 : a < b;
     });
+    for (Index& entry : order) {
+        entry = in.arrival[entry];
+    }
     return order;
 }
 
 } // namespace
 
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys, int sortMode,
+                                        const std::vector<RecordKeys>& keys,
+                                        const std::vector<std::size_t>& arrival, int sortMode,
                                         int reverse, Date today) {
+    const Arrivals in{records, keys, arrival};
     switch (sortMode) {
     case kSortAlphabetical:
-        return reverse == 0 ? AlphabeticalForwards(records, keys)
-                            : AlphabeticalReversed(records, keys);
+        return reverse == 0 ? AlphabeticalForwards(in) : AlphabeticalReversed(in);
     case kSortDate:
     case kSortAge:
-        return ByDate(records, keys, sortMode == kSortAge, reverse);
+        return ByDate(in, sortMode == kSortAge, reverse);
     default:
-        return Chronological(records, keys, reverse, today);
+        return Chronological(in, reverse, today);
     }
+}
+
+std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
+                                        const std::vector<RecordKeys>& keys, int sortMode,
+                                        int reverse, Date today) {
+    std::vector<std::size_t> arrival(records.size());
+    std::iota(arrival.begin(), arrival.end(), std::size_t{0});
+    return OrderFromEmpty(records, keys, arrival, sortMode, reverse, today);
 }
 
 } // namespace jubelio

@@ -12,9 +12,16 @@
 
 namespace jubelio {
 
-// The positions in `records` of the records that inserting records[0], records[1], ... in turn
+// The slots of the records that inserting records[arrival[0]], records[arrival[1]], ... in turn
 // into empty lists by the rule of the sort mode and reverse flag would keep, in the order those
-// lists would then hold them. keys[i] are the keys of records[i]. O(n log n).
+// lists would then hold them. keys[s] are the keys of records[s]; `arrival` names every slot of
+// `records` once. O(n log n).
+std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
+                                        const std::vector<RecordKeys>& keys,
+                                        const std::vector<std::size_t>& arrival, int sortMode,
+                                        int reverse, Date today);
+
+// The same with the records arriving in the order they stand in `records`.
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys, int sortMode,
                                         int reverse, Date today);

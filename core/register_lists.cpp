@@ -1,7 +1,9 @@
 // The record store and the display list, kept in step and reported to an observer.
 #include "core/register_lists.h"
 
+#include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace jubelio {
@@ -11,23 +13,30 @@ namespace {
 // What a fetch outside the lists gives: nothing, like a list box asked for an entry it lacks.
 const std::string kNoEntry;
 
+std::vector<std::size_t> InOrder(std::size_t count) {
+    std::vector<std::size_t> slots(count);
+    std::iota(slots.begin(), slots.end(), std::size_t{0});
+    return slots;
+}
+
 } // namespace
 
 std::size_t RegisterLists::Count() const {
-    return m_records.size();
+    return m_order.size();
 }
 
 const std::string& RegisterLists::Record(std::size_t i) const {
-    return i < m_records.size() ? m_records[i] : kNoEntry;
+    return i < m_order.size() ? m_records[m_order[i]] : kNoEntry;
 }
 
 const std::string& RegisterLists::Line(std::size_t i) const {
-    if (i >= m_lines.size()) {
+    if (i >= m_order.size()) {
         return kNoEntry;
     }
-    std::string& line = m_lines[i];
+    const std::size_t slot = m_order[i];
+    std::string& line = m_lines[slot];
     if (line.empty() && m_former) {
-        line = m_former(m_records[i]);
+        line = m_former(m_records[slot]);
     }
     return line;
 }
@@ -36,26 +45,40 @@ void RegisterLists::SetLineFormer(LineFormer former) {
     m_former = std::move(former);
 }
 
+void RegisterLists::ForgetLines() {
+    for (std::string& line : m_lines) {
+        line = std::string();
+    }
+}
+
 void RegisterLists::Insert(std::size_t i, std::string record, std::string line) {
     // A position past the end appends, so that no record is ever lost.
-    if (i > m_records.size()) {
-        i = m_records.size();
+    if (i > m_order.size()) {
+        i = m_order.size();
     }
-    const auto at = static_cast<std::ptrdiff_t>(i);
-    m_records.insert(std::next(m_records.begin(), at), std::move(record));
-    m_lines.insert(std::next(m_lines.begin(), at), std::move(line));
+    m_records.push_back(std::move(record));
+    m_lines.push_back(std::move(line));
+    m_order.insert(std::next(m_order.begin(), static_cast<std::ptrdiff_t>(i)),
+                   m_records.size() - 1);
     if (m_observer != nullptr) {
         m_observer->Inserted(i);
     }
 }
 
 void RegisterLists::Delete(std::size_t i) {
-    if (i >= m_records.size()) {
+    if (i >= m_order.size()) {
         return;
     }
-    const auto at = static_cast<std::ptrdiff_t>(i);
-    m_records.erase(std::next(m_records.begin(), at));
-    m_lines.erase(std::next(m_lines.begin(), at));
+    const std::size_t freed = m_order[i];
+    m_order.erase(std::next(m_order.begin(), static_cast<std::ptrdiff_t>(i)));
+    const std::size_t last = m_records.size() - 1;
+    if (freed != last) {
+        m_records[freed] = std::move(m_records[last]);
+        m_lines[freed] = std::move(m_lines[last]);
+        *std::find(m_order.begin(), m_order.end(), last) = freed;
+    }
+    m_records.pop_back();
+    m_lines.pop_back();
     if (m_observer != nullptr) {
         m_observer->Deleted(i);
     }
@@ -64,15 +87,65 @@ void RegisterLists::Delete(std::size_t i) {
 void RegisterLists::Clear() {
     m_records.clear();
     m_lines.clear();
+    m_order.clear();
     if (m_observer != nullptr) {
         m_observer->Cleared();
     }
 }
 
+std::vector<std::size_t> RegisterLists::ShowSlots(std::vector<std::size_t> slots) {
+    std::vector<std::size_t> renumbered;
+    if (slots.size() < m_records.size()) {
+        // Moved down in the order of their old slots, so each move reads and writes ahead.
+        renumbered.assign(m_records.size(), kDropped);
+        for (const std::size_t slot : slots) {
+            renumbered[slot] = 0;
+        }
+        std::size_t next = 0;
+        for (std::size_t slot = 0; slot < m_records.size(); ++slot) {
+            if (renumbered[slot] != kDropped) {
+                if (next != slot) {
+                    m_records[next] = std::move(m_records[slot]);
+                    m_lines[next] = std::move(m_lines[slot]);
+                }
+                renumbered[slot] = next++;
+            }
+        }
+        m_records.resize(next);
+        m_lines.resize(next);
+        for (std::size_t& slot : slots) {
+            slot = renumbered[slot];
+        }
+    }
+    m_order = std::move(slots);
+    if (m_observer != nullptr) {
+        m_observer->Reset(m_order.size());
+    }
+    return renumbered;
+}
+
+std::vector<std::size_t> RegisterLists::Reorder(std::vector<std::size_t> slots) {
+    return ShowSlots(std::move(slots));
+}
+
+std::vector<std::size_t> RegisterLists::Replace(std::vector<std::string> records,
+                                                std::vector<std::size_t> slots) {
+    m_records = std::move(records);
+    m_lines.assign(m_records.size(), std::string());
+    return ShowSlots(std::move(slots));
+}
+
 RegisterContent RegisterLists::Take() {
-    RegisterContent content{std::move(m_records), std::move(m_lines)};
+    RegisterContent content;
+    content.records.reserve(m_order.size());
+    content.lines.reserve(m_order.size());
+    for (const std::size_t slot : m_order) {
+        content.records.push_back(std::move(m_records[slot]));
+        content.lines.push_back(std::move(m_lines[slot]));
+    }
     m_records.clear();
     m_lines.clear();
+    m_order.clear();
     return content;
 }
 
@@ -80,8 +153,9 @@ void RegisterLists::Replace(RegisterContent content) {
     m_records = std::move(content.records);
     m_lines = std::move(content.lines);
     m_lines.resize(m_records.size());
+    m_order = InOrder(m_records.size());
     if (m_observer != nullptr) {
-        m_observer->Reset(m_records.size());
+        m_observer->Reset(m_order.size());
     }
 }
 

@@ -62,8 +62,11 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     const auto recordAt = [&](std::size_t j) -> std::string_view {
         return m_lists.Record(entry(j));
     };
+    const auto keysAt = [&](std::size_t j) -> const RecordKeys& {
+        return m_keys[m_lists.Slot(entry(j))];
+    };
     const auto samePerson = [&](std::size_t j) {
-        return IsSamePerson(record, keys, recordAt(j), m_keys[entry(j)]);
+        return IsSamePerson(record, keys, recordAt(j), keysAt(j));
     };
 
     std::size_t i = 0;
@@ -90,7 +93,7 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     case kSortDate:
     case kSortAge:
         for (; i < count; ++i) {
-            const RecordKeys& other = m_keys[entry(i)];
+            const RecordKeys& other = keysAt(i);
             // Positive when the existing record belongs after the new one.
             int order = sortMode == kSortAge ? CompareNumbers(other.year, keys.year) : 0;
             if (order == 0) {
@@ -113,7 +116,7 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     default: {
         const std::int64_t key = ChronologicalKey(keys, m_today);
         for (; i < count; ++i) {
-            const std::int64_t other = ChronologicalKey(m_keys[entry(i)], m_today);
+            const std::int64_t other = ChronologicalKey(keysAt(i), m_today);
             if (m_reverse == 0 ? other >= key : other <= key) {
                 break;
             }
@@ -129,7 +132,8 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
 RegisterModel::Placement RegisterModel::InsertAt(std::size_t position, std::string record,
                                                  RecordKeys keys) {
     std::string line = LineOf(record, keys);
-    m_keys.insert(std::next(m_keys.begin(), static_cast<std::ptrdiff_t>(position)), keys);
+    // The lists put a new entry into the slot after the last.
+    m_keys.push_back(keys);
     m_lists.Insert(position, std::move(record), std::move(line));
     return {true, position};
 }
@@ -161,46 +165,45 @@ bool RegisterModel::Remove(std::size_t i) {
     if (i >= Count()) {
         return false;
     }
-    m_keys.erase(std::next(m_keys.begin(), static_cast<std::ptrdiff_t>(i)));
+    // The lists move the entry of the last slot into the freed one; its keys go with it.
+    const std::size_t slot = m_lists.Slot(i);
     m_lists.Delete(i);
+    m_keys[slot] = m_keys.back();
+    m_keys.pop_back();
     return true;
 }
 
-void RegisterModel::PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
-                               std::vector<RecordKeys>& keys,
-                               const std::vector<std::size_t>& order) {
-    RegisterContent placed;
-    placed.records.reserve(order.size());
-    std::vector<RecordKeys> placedKeys;
-    placedKeys.reserve(order.size());
-    for (const std::size_t i : order) {
-        placed.records.push_back(std::move(records[i]));
-        placedKeys.push_back(keys[i]);
+void RegisterModel::FollowSlots(const std::vector<std::size_t>& renumbered) {
+    if (renumbered.empty()) {
+        return;
     }
-    if (m_linesCurrent) {
-        // Lines not formed yet stay empty and are formed for the same day and language later.
-        placed.lines.reserve(order.size());
-        for (const std::size_t i : order) {
-            placed.lines.push_back(std::move(lines[i]));
+    // Slots only move down, in their own order, so the keys can follow in place.
+    for (std::size_t slot = 0; slot < renumbered.size(); ++slot) {
+        if (renumbered[slot] != RegisterLists::kDropped) {
+            m_keys[renumbered[slot]] = m_keys[slot];
         }
-    } else {
+    }
+    m_keys.resize(m_lists.Count());
+}
+
+void RegisterModel::FormLinesWhenAsked() {
+    if (!m_linesCurrent) {
         // Every line is formed when it is first asked for (the view asks for the rows it shows),
         // for the day and language of this moment, as the lines of a rebuild always were.
+        m_lists.ForgetLines();
         m_lists.SetLineFormer([today = m_today, language = m_language](std::string_view record) {
             return MakeDisplayLine(record, today, language);
         });
+        m_linesCurrent = true;
     }
-    m_keys = std::move(placedKeys);
-    m_lists.Replace(std::move(placed));
-    m_linesCurrent = true;
 }
 
 void RegisterModel::Rebuild() {
-    RegisterContent content = m_lists.Take();
-    std::vector<RecordKeys> keys = std::move(m_keys);
-    const std::vector<std::size_t> order =
-        OrderFromEmpty(content.records, keys, m_sortMode, m_reverse, m_today);
-    PutInPlace(content.records, content.lines, keys, order);
+    // Lines first, so that the observer's reset finds them for the new day and language.
+    FormLinesWhenAsked();
+    std::vector<std::size_t> order = OrderFromEmpty(
+        m_lists.RecordsBySlot(), m_keys, m_lists.Slots(), m_sortMode, m_reverse, m_today);
+    FollowSlots(m_lists.Reorder(std::move(order)));
 }
 
 RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records, LoadMode mode) {
@@ -211,12 +214,21 @@ RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records,
         for (const std::string& record : records) {
             keys.push_back(KeysOf(record));
         }
-        const std::vector<std::size_t> order =
+        std::vector<std::size_t> order =
             OrderFromEmpty(records, keys, kSortChronological, m_reverse, m_today);
-        std::vector<std::string> noLines;
+        const std::size_t placed = order.size();
+        m_keys = std::move(keys);
         m_linesCurrent = false;
-        PutInPlace(records, noLines, keys, order);
-        return {order.size(), total - order.size()};
+        m_lists.SetObserver(nullptr);
+        const std::vector<std::size_t> renumbered =
+            m_lists.Replace(std::move(records), std::move(order));
+        FollowSlots(renumbered);
+        FormLinesWhenAsked();
+        m_lists.SetObserver(m_observer);
+        if (m_observer != nullptr) {
+            m_observer->Reset(Count());
+        }
+        return {placed, total - placed};
     }
 
     // Into a register that holds records already, each record walks the lists as the rule

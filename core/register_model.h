@@ -94,13 +94,15 @@ private:
                          std::size_t skip) const;
     std::string LineOf(std::string_view record, const RecordKeys& keys) const;
     Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
-    // Puts the records at `order` of `records` in place of everything, with the lines of `lines`
-    // when they are current, else with lines to be formed when first asked for.
-    void PutInPlace(std::vector<std::string>& records, std::vector<std::string>& lines,
-                    std::vector<RecordKeys>& keys, const std::vector<std::size_t>& order);
+    // After the lists dropped entries and renumbered their slots (Reorder's result), the keys
+    // move with them.
+    void FollowSlots(const std::vector<std::size_t>& renumbered);
+    // When the lines are not for m_today and m_language, forgets them and has each formed for
+    // those when it is first asked for.
+    void FormLinesWhenAsked();
 
     RegisterLists m_lists;
-    std::vector<RecordKeys> m_keys; // m_keys[i] belongs to m_lists.Record(i)
+    std::vector<RecordKeys> m_keys; // by slot of the lists
     RegisterListsObserver* m_observer = nullptr;
     int m_sortMode = kSortChronological;
     int m_reverse = 0;

@@ -129,5 +129,38 @@ TEST(RegisterListsTest, AnEmptyLineIsFormedOnceWhenFirstAskedForAndCopiesKeepThe
     EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "b|", "c|c!"}));
 }
 
+TEST(RegisterListsTest, SlotsStayWhileTheOrderChangesAndTheDroppedAreNamed) {
+    RegisterLists lists;
+    lists.Insert(0, "c", "C"); // slot 0
+    lists.Insert(0, "a", "A"); // slot 1
+    lists.Insert(1, "b", "B"); // slot 2
+    lists.Insert(3, "d", "D"); // slot 3
+    EXPECT_EQ(lists.Slots(), (std::vector<std::size_t>{1, 2, 0, 3}));
+
+    // Delete frees a slot and the last slot's entry moves into it.
+    lists.Delete(1);
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"a|A", "c|C", "d|D"}));
+    EXPECT_EQ(lists.RecordsBySlot(), (std::vector<std::string>{"c", "a", "d"}));
+    EXPECT_EQ(lists.Slots(), (std::vector<std::size_t>{1, 0, 2}));
+
+    // All kept: the slots stay and nothing is renumbered.
+    EXPECT_TRUE(lists.Reorder({2, 1, 0}).empty());
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"d|D", "a|A", "c|C"}));
+
+    // One dropped: the others close up in the order of their old slots.
+    RecordingObserver observer;
+    lists.SetObserver(&observer);
+    const std::vector<std::size_t> renumbered = lists.Reorder({2, 0});
+    EXPECT_EQ(renumbered, (std::vector<std::size_t>{0, RegisterLists::kDropped, 1}));
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"d|D", "c|C"}));
+    EXPECT_EQ(lists.RecordsBySlot(), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"clear", "+0", "+1"}));
+
+    // A new store with no lines yet, shown in the order given.
+    EXPECT_EQ(lists.Replace({"x", "y", "z"}, {2, 1}),
+              (std::vector<std::size_t>{RegisterLists::kDropped, 0, 1}));
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"z|", "y|"}));
+}
+
 } // namespace
 } // namespace jubelio
