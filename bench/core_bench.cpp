@@ -8,6 +8,7 @@
 #include "core/record_keys.h"
 #include "core/register_lists.h"
 #include "core/register_model.h"
+#include "generated_register.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,26 +29,8 @@ using namespace jubelio;
 constexpr Date kToday{1999, 2, 13};
 constexpr Language kEnglish = Language::kEnglish;
 
-// Distinct people with dates spread over the year and a century, a third of them with a memo
-// list, in a fixed pseudo-random order so that every run sees the same register.
-std::vector<std::string> GeneratedRecords(std::size_t count) {
-    std::mt19937 random(20240601u);
-    std::uniform_int_distribution<int> day(1, 28);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> year(1900, 2020);
-    const char* const surnames[] = {"Hansen",   "Johansen", "Olsen",  "Larsen",
-                                    "Andersen", "Pedersen", "Nilsen", "Kristiansen"};
-    std::vector<std::string> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string name = "Person " + std::to_string(i) + " " + surnames[i % 8];
-        std::string memo = i % 3 == 0 ? " #1998 a book#2001 trip to Bergen" : "";
-        records.push_back(ComposeRecord(name, std::to_string(day(random)),
-                                        std::to_string(month(random)), std::to_string(year(random)),
-                                        memo));
-    }
-    return records;
-}
+using bench::GeneratedRecords;
+using bench::RegisterText;
 
 RegisterLists StoreOf(const std::vector<std::string>& records) {
     RegisterLists lists;
@@ -266,15 +248,6 @@ BENCHMARK(BM_RebuildAgainstStableSort)
     ->ArgNames({"mode", "reverse", "n"})
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1000, 10000, 100000}})
     ->Unit(benchmark::kMillisecond);
-
-// The register file's text as storage reads it: "1001:" + record + CR LF per person.
-std::string RegisterText(std::size_t count) {
-    std::string text;
-    for (const std::string& record : GeneratedRecords(count)) {
-        text.append("1001:").append(record).append("\r\n");
-    }
-    return text;
-}
 
 // The file's text cut into its records, prefix and line ends taken off: what reading the file
 // into strings gives, without the file system.
