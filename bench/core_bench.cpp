@@ -153,6 +153,28 @@ BENCHMARK(BM_ModelRebuild)
     ->ArgsProduct({{3}, {0}, {1}, {1000, 10000, 100000}})
     ->Unit(benchmark::kMillisecond);
 
+// One person added to a register of N in the mode's order and taken out again (New, then Delete),
+// as the window does it: the literal walk over the parsed keys.
+void BM_ModelInsertAndRemove(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const auto count = static_cast<std::size_t>(state.range(1));
+    std::vector<std::string> records = GeneratedRecords(count + 1);
+    const std::string newcomer = records.back();
+    records.pop_back();
+    RegisterModel model(kToday, kEnglish);
+    model.Load(std::move(records), RegisterModel::LoadMode::kReplace);
+    model.SetSortMode(mode);
+    model.Rebuild();
+    for (auto _ : state) {
+        const RegisterModel::Placement placement = model.Insert(newcomer);
+        model.Remove(placement.position);
+    }
+}
+BENCHMARK(BM_ModelInsertAndRemove)
+    ->ArgNames({"mode", "n"})
+    ->ArgsProduct({{0, 1, 2, 3}, {10000, 100000}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The baseline of a rebuild: the same records, from the same chronological starting order,
 // sorted by std::stable_sort on the mode's key parsed beforehand: the text folded to lower case
 // (compared as plain bytes) for the alphabetical order, an integer for the others (month and

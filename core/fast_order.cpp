@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <iterator>
 #include <numeric>
+#include <string_view>
 
 namespace jubelio {
 
@@ -97,51 +98,12 @@ std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
     return order;
 }
 
-struct PersonRun {
-    std::uint64_t hash;
-    Index place;
-};
-
-// Walks the records person by person, each person's records in the order they came. For every
-// record but a person's first, `keep(standing, place)` gets the record that stands for the person
-// so far and says whether the record arriving at `place` is kept, and then stands for the person.
-// A person's first record is always kept. Persons that share a hash are told apart here. Records
-// are named by their place in arrival; `kept` is indexed by it.
-template <typename Keep> void KeepByPerson(const Arrivals& in, std::vector<char>& kept, Keep keep) {
-    std::vector<PersonRun> runs(in.Size());
-    for (Index place = 0; place < runs.size(); ++place) {
-        runs[place] = {PersonHash(in.keys[in.arrival[place]]), place};
-    }
-    std::sort(runs.begin(), runs.end(), [](const PersonRun& a, const PersonRun& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.place < b.place;
-    });
-    std::vector<Index> standing; // one per person among records of equal hash
-    for (std::size_t start = 0; start < runs.size();) {
-        standing.clear();
-        std::size_t end = start;
-        for (; end < runs.size() && runs[end].hash == runs[start].hash; ++end) {
-            const Index place = runs[end].place;
-            auto found = std::find_if(standing.begin(), standing.end(), [&](Index other) {
-                return in.SamePerson(in.arrival[place], in.arrival[other]);
-            });
-            if (found == standing.end()) {
-                kept[place] = 1;
-                standing.push_back(place);
-            } else if (keep(*found, place)) {
-                kept[place] = 1;
-                *found = place;
-            }
-        }
-        start = end;
-    }
-}
-
-// Which records are a person's first to arrive: every later record of a person is dropped. For
-// the date and age orders this is the same as looking within each group of equal dates, since a
-// person's records all have the same day, month and year and so share a group. One
-// open-addressed table of slots by person hash over the whole register, filled in order of
-// arrival; `first(slot)` is called for each record kept, in that order.
-template <typename First> void FirstOfEachPerson(const Arrivals& in, First first) {
+// Walks the records in order of arrival, person by person with one open-addressed table of slots
+// by person hash over the whole register. A person's first record is kept; for each later one,
+// `keep(standing, slot)` gets the slot of the record that stands for the person so far and says
+// whether the record in `slot` is kept, and then stands for the person. `kept(place, slot)` is
+// called for every record kept, in order of arrival.
+template <typename Keep, typename Kept> void WalkPersons(const Arrivals& in, Keep keep, Kept kept) {
     std::vector<std::uint64_t> hashes(in.keys.size());
     for (Index slot = 0; slot < hashes.size(); ++slot) {
         hashes[slot] = PersonHash(in.keys[slot]);
@@ -156,13 +118,17 @@ template <typename First> void FirstOfEachPerson(const Arrivals& in, First first
         const Index slot = in.arrival[place];
         const std::uint64_t hash = hashes[slot];
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-            const Index entry = table[at];
-            if (entry == kNone) {
+            const Index standing = table[at];
+            if (standing == kNone) {
                 table[at] = slot;
-                first(slot);
+                kept(place, slot);
                 break;
             }
-            if (hashes[entry] == hash && in.SamePerson(slot, entry)) {
+            if (hashes[standing] == hash && in.SamePerson(slot, standing)) {
+                if (keep(standing, slot)) {
+                    table[at] = slot;
+                    kept(place, slot);
+                }
                 break;
             }
         }
@@ -181,12 +147,18 @@ std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
     // records keep that order.
     std::vector<Dated> sorted;
     sorted.reserve(in.Size());
-    FirstOfEachPerson(in, [&](Index slot) {
-        const RecordKeys& keys = in.keys[slot];
-        const std::int64_t monthDay = std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
-        sorted.push_back(
-            {Directed(yearsCount ? keys.year : 0, reverse), Directed(monthDay, reverse), slot});
-    });
+    // Every later record of a person is dropped. Looking over the whole register is the same as
+    // looking within each group of equal dates, since a person's records all have the same day,
+    // month and year and so share a group.
+    WalkPersons(
+        in, [](Index, Index) { return false; },
+        [&](Index, Index slot) {
+            const RecordKeys& keys = in.keys[slot];
+            const std::int64_t monthDay =
+                std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
+            sorted.push_back(
+                {Directed(yearsCount ? keys.year : 0, reverse), Directed(monthDay, reverse), slot});
+        });
     StableSortByKey(sorted, [](const Dated& entry) { return entry.monthDay; });
     if (yearsCount) {
         StableSortByKey(sorted, [](const Dated& entry) { return entry.year; });
@@ -200,26 +172,38 @@ std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
     return order;
 }
 
+// A record's text beside its place in arrival, so that sorting by text reads the texts only.
+struct Texted {
+    std::string_view text;
+    Index place;
+};
+
+std::vector<Texted> TextsInArrival(const Arrivals& in) {
+    std::vector<Texted> texts;
+    texts.reserve(in.Size());
+    for (Index place = 0; place < in.Size(); ++place) {
+        texts.push_back({in.TextOf(place), place});
+    }
+    return texts;
+}
+
 std::vector<Index> AlphabeticalForwards(const Arrivals& in) {
     // Records are named by their place in arrival here.
     const std::size_t n = in.Size();
-    std::vector<Index> sorted(n);
-    for (Index place = 0; place < n; ++place) {
-        sorted[place] = place;
-    }
-    std::sort(sorted.begin(), sorted.end(), [&in](Index a, Index b) {
-        const int c = CompareFolded(in.TextOf(a), in.TextOf(b));
-        return c != 0 ? c < 0 : a < b;
+    std::vector<Texted> sorted = TextsInArrival(in);
+    std::sort(sorted.begin(), sorted.end(), [](const Texted& a, const Texted& b) {
+        const int c = CompareFolded(a.text, b.text);
+        return c != 0 ? c < 0 : a.place < b.place;
     });
     // Groups of equal texts, numbered in ascending order; groupStart[g] is where group g begins
     // in `sorted`.
     std::vector<std::size_t> groupOf(n);
     std::vector<std::size_t> groupStart;
     for (std::size_t t = 0; t < n; ++t) {
-        if (t == 0 || CompareFolded(in.TextOf(sorted[t - 1]), in.TextOf(sorted[t])) != 0) {
+        if (t == 0 || CompareFolded(sorted[t - 1].text, sorted[t].text) != 0) {
             groupStart.push_back(t);
         }
-        groupOf[sorted[t]] = groupStart.size() - 1;
+        groupOf[sorted[t].place] = groupStart.size() - 1;
     }
     const std::size_t groups = groupStart.size();
     groupStart.push_back(n);
@@ -255,8 +239,8 @@ std::vector<Index> AlphabeticalForwards(const Arrivals& in) {
     order.reserve(n);
     for (std::size_t g = 0; g < groups; ++g) {
         for (std::size_t t = groupStart[g + 1]; t-- > groupStart[g];) {
-            if (kept[sorted[t]] != 0) {
-                order.push_back(in.arrival[sorted[t]]);
+            if (kept[sorted[t].place] != 0) {
+                order.push_back(in.arrival[sorted[t].place]);
             }
         }
     }
@@ -267,25 +251,25 @@ std::vector<Index> AlphabeticalReversed(const Arrivals& in) {
     // The record standing for a person is the kept one with the greatest text: a later record
     // is dropped unless its text is above it. Records are named by their place in arrival.
     std::vector<char> kept(in.Size(), 0);
-    KeepByPerson(in, kept, [&in](Index greatest, Index place) {
-        return CompareFolded(in.TextOf(place), in.TextOf(greatest)) > 0;
-    });
-    std::vector<Index> order;
-    order.reserve(in.Size());
-    for (Index place = 0; place < in.Size(); ++place) {
-        if (kept[place] != 0) {
-            order.push_back(place);
-        }
-    }
+    WalkPersons(
+        in,
+        [&in](Index greatest, Index slot) {
+            return CompareFolded(in.records[slot], in.records[greatest]) > 0;
+        },
+        [&kept](Index place, Index) { kept[place] = 1; });
+    std::vector<Texted> order = TextsInArrival(in);
+    std::erase_if(order, [&kept](const Texted& entry) { return kept[entry.place] == 0; });
     // Descending, and among equals in order of arrival.
-    std::sort(order.begin(), order.end(), [&in](Index a, Index b) {
-        const int c = CompareFolded(in.TextOf(a), in.TextOf(b));
-        return c != 0 ? c > 0 : a < b;
+    std::sort(order.begin(), order.end(), [](const Texted& a, const Texted& b) {
+        const int c = CompareFolded(a.text, b.text);
+        return c != 0 ? c > 0 : a.place < b.place;
     });
-    for (Index& entry : order) {
-        entry = in.arrival[entry];
+    std::vector<Index> slots;
+    slots.reserve(order.size());
+    for (const Texted& entry : order) {
+        slots.push_back(in.arrival[entry.place]);
     }
-    return order;
+    return slots;
 }
 
 } // namespace
