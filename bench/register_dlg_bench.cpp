@@ -140,11 +140,9 @@ double SecondsToFirstPaint(const std::function<void(platform::CDialog&)>& shown,
 void BM_StartUpAgainstBareDialog(benchmark::State& state) {
     const auto people = static_cast<std::size_t>(state.range(0));
     Workspace::WriteRegister(people);
-    double window = 0;
-    double bare = 0;
-    for (auto _ : state) {
+    const auto bareSeconds = [] {
         std::unique_ptr<FileLines> lines;
-        bare += SecondsToFirstPaint(
+        return SecondsToFirstPaint(
             [&](platform::CDialog& dialog) {
                 dialog.GetListBox(kBareList).AttachSource(lines.get());
             },
@@ -153,15 +151,26 @@ void BM_StartUpAgainstBareDialog(benchmark::State& state) {
                 platform::CDialog dialog(kBareWindow);
                 dialog.DoModal();
             });
-        const double seconds =
-            SecondsToFirstPaint([](platform::CDialog&) {},
-                                [&] {
-                                    CRegisterDlg dlg;
-                                    dlg.DoModal();
-                                    if (dlg.Model().Count() != people) {
-                                        state.SkipWithError("the register did not load whole");
-                                    }
-                                });
+    };
+    const auto windowSeconds = [&state, people] {
+        return SecondsToFirstPaint([](platform::CDialog&) {},
+                                   [&] {
+                                       CRegisterDlg dlg;
+                                       dlg.DoModal();
+                                       if (dlg.Model().Count() != people) {
+                                           state.SkipWithError("the register did not load whole");
+                                       }
+                                   });
+    };
+    // One untimed round first, so that neither side pays alone for what the process does once
+    // (fonts, styles, the file in the page cache).
+    bareSeconds();
+    windowSeconds();
+    double window = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        bare += bareSeconds();
+        const double seconds = windowSeconds();
         window += seconds;
         state.SetIterationTime(seconds);
     }

@@ -1,23 +1,29 @@
 // Icons and pictures rendered from SVG with QSvgRenderer, so that no image plugin is needed.
 #include "platform/resource_art.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QIconEngine>
+#include <QPointer>
 #include <QSvgRenderer>
+
+#include <array>
+#include <map>
+#include <optional>
 
 namespace jubelio::platform {
 
 namespace {
+
+// The sizes a window icon is offered in.
+constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 QString IconPath(int iconId, int size) {
     return size > 0 ? QStringLiteral(":/res/icon%1_%2.svg").arg(iconId).arg(size)
                     : QStringLiteral(":/res/icon%1.svg").arg(iconId);
 }
 
-QPixmap Render(const QString& path, int size) {
-    if (!QFile::exists(path)) {
-        return {};
-    }
-    QSvgRenderer renderer(path);
+QPixmap Render(QSvgRenderer& renderer, int size) {
     if (!renderer.isValid()) {
         return {};
     }
@@ -28,6 +34,94 @@ QPixmap Render(const QString& path, int size) {
     return pixmap;
 }
 
+QPixmap Render(const QString& path, int size) {
+    if (!QFile::exists(path)) {
+        return {};
+    }
+    QSvgRenderer renderer(path);
+    return Render(renderer, size);
+}
+
+// Every size of the icon, the scalable source parsed once for all sizes without a source of
+// their own.
+QIcon RenderIcon(int iconId) {
+    QIcon icon;
+    std::optional<QSvgRenderer> scalable;
+    for (int size : kIconSizes) {
+        const QString tuned = IconPath(iconId, size);
+        QPixmap pixmap;
+        if (QFile::exists(tuned)) {
+            pixmap = Render(tuned, size);
+        } else {
+            if (!scalable) {
+                const QString path = IconPath(iconId, 0);
+                if (QFile::exists(path)) {
+                    scalable.emplace(path);
+                } else {
+                    scalable.emplace();
+                }
+            }
+            pixmap = Render(*scalable, size);
+        }
+        if (!pixmap.isNull()) {
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
+}
+
+// Renders the icon's sizes only when something first asks for them: a platform without window
+// icons never does, and a window that is shown before its icon is needed does not wait for it.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(int iconId) : m_iconId(iconId) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Rendered().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Rendered().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Rendered().pixmap(size, mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+        Rendered().addPixmap(pixmap, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Rendered().availableSizes(mode, state);
+    }
+    // Asked as soon as the icon is set on a window; the sources decide it without rendering.
+    bool isNull() override {
+        if (m_icon) {
+            return m_icon->isNull();
+        }
+        if (QFile::exists(IconPath(m_iconId, 0))) {
+            return false;
+        }
+        for (int size : kIconSizes) {
+            if (QFile::exists(IconPath(m_iconId, size))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    QString key() const override { return QStringLiteral("jubelio-deferred-svg"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    QIcon& Rendered() {
+        if (!m_icon) {
+            m_icon = RenderIcon(m_iconId);
+        }
+        return *m_icon;
+    }
+
+    int m_iconId;
+    std::optional<QIcon> m_icon;
+};
+
 } // namespace
 
 QPixmap IconPixmap(int iconId, int size) {
@@ -36,26 +130,30 @@ QPixmap IconPixmap(int iconId, int size) {
 }
 
 QIcon LoadIconResource(int iconId) {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap = IconPixmap(iconId, size);
-        if (!pixmap.isNull()) {
-            icon.addPixmap(pixmap);
-        }
+    auto* engine = new DeferredIconEngine(iconId);
+    if (engine->isNull()) {
+        delete engine;
+        return {};
     }
-    return icon;
+    return QIcon(engine);
 }
 
 bool DrawPictureResource(QPainter& painter, int pictureId, const QRectF& target) {
-    const QString path = QStringLiteral(":/res/bitmap%1.svg").arg(pictureId);
-    if (!QFile::exists(path)) {
+    // Parsed once for the application's life: a window repaints its picture whenever it is
+    // uncovered, and the parse costs more than the drawing.
+    static std::map<int, QPointer<QSvgRenderer>> parsed;
+    QPointer<QSvgRenderer>& renderer = parsed[pictureId];
+    if (!renderer) {
+        const QString path = QStringLiteral(":/res/bitmap%1.svg").arg(pictureId);
+        if (!QFile::exists(path)) {
+            return false;
+        }
+        renderer = new QSvgRenderer(path, QCoreApplication::instance());
+    }
+    if (!renderer->isValid()) {
         return false;
     }
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid()) {
-        return false;
-    }
-    renderer.render(&painter, target);
+    renderer->render(&painter, target);
     return true;
 }
 

@@ -10,7 +10,8 @@
 
 namespace jubelio::platform {
 
-// All sizes of the icon; a null icon when the resource is missing.
+// All sizes of the icon, rendered when something first asks for one; a null icon when the
+// resource is missing.
 QIcon LoadIconResource(int iconId);
 // The icon at one size, from the source drawn for that size when there is one.
 QPixmap IconPixmap(int iconId, int size);

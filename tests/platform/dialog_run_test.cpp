@@ -1,5 +1,6 @@
 // The life of a modal run: creation hook, init, end, destroy; timers, nested dialogs, the
 // system-menu stand-in and painting.
+#include "platform/resource_art.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
 #include "test_form.h"
@@ -178,6 +179,24 @@ TEST(DialogRun, PaintingDrawsThePictureScaledIntoItsRectangle) {
         d.Escape();
     });
     dialog.DoModal();
+}
+
+// The window icon is rendered only when asked for, but then in every size, each from the source
+// drawn for it where there is one; an icon without sources is null from the start.
+TEST(DialogRun, TheWindowIconOffersEverySizeOfItsSources) {
+    const QIcon icon = LoadIconResource(IDI_JUBELIO);
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes,
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (int size : {16, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                  IconPixmap(IDI_JUBELIO, size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_TRUE(LoadIconResource(4242).isNull());
 }
 
 // A wrong id must not pass unseen as an inert control: the harness makes it throw, naming the
