@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QSvgRenderer>
 
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace jubelio::platform {
 
@@ -138,22 +141,61 @@ QIcon LoadIconResource(int iconId) {
     return QIcon(engine);
 }
 
-bool DrawPictureResource(QPainter& painter, int pictureId, const QRectF& target) {
-    // Parsed once for the application's life: a window repaints its picture whenever it is
-    // uncovered, and the parse costs more than the drawing.
+namespace {
+
+// Pictures once rendered, by id, size in device pixels and pixel ratio, for the application's
+// life; owned by the application object so that they go before the GUI does.
+class RenderedPictures : public QObject {
+public:
+    using Key = std::tuple<int, int, int, qreal>;
+    explicit RenderedPictures(QObject* parent) : QObject(parent) {}
+    std::map<Key, QPixmap> pixmaps;
+};
+
+QSvgRenderer* PictureRenderer(int pictureId) {
+    // Parsed once: a window repaints its picture whenever it is uncovered, and the parse costs
+    // more than the drawing.
     static std::map<int, QPointer<QSvgRenderer>> parsed;
     QPointer<QSvgRenderer>& renderer = parsed[pictureId];
     if (!renderer) {
         const QString path = QStringLiteral(":/res/bitmap%1.svg").arg(pictureId);
         if (!QFile::exists(path)) {
-            return false;
+            return nullptr;
         }
         renderer = new QSvgRenderer(path, QCoreApplication::instance());
     }
-    if (!renderer->isValid()) {
+    return renderer->isValid() ? renderer.data() : nullptr;
+}
+
+} // namespace
+
+bool DrawPictureResource(QPainter& painter, int pictureId, const QRectF& target) {
+    QSvgRenderer* renderer = PictureRenderer(pictureId);
+    if (renderer == nullptr) {
         return false;
     }
-    renderer->render(&painter, target);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    if (painter.transform().type() > QTransform::TxTranslate || pixels.isEmpty()) {
+        renderer->render(&painter, target);
+        return true;
+    }
+    // Drawn from a pixmap rendered once per size: rendering the vectors is most of a window's
+    // first paint, and it is the same picture every time.
+    static QPointer<RenderedPictures> rendered;
+    if (!rendered) {
+        rendered = new RenderedPictures(QCoreApplication::instance());
+    }
+    QPixmap& pixmap = rendered->pixmaps[{pictureId, pixels.width(), pixels.height(), ratio}];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(pixels);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter onPixmap(&pixmap);
+        onPixmap.setRenderHints(painter.renderHints());
+        renderer->render(&onPixmap, QRectF(QPointF(0, 0), target.size()));
+    }
+    painter.drawPixmap(target.topLeft(), pixmap);
     return true;
 }
 

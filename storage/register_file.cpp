@@ -4,6 +4,8 @@
 #include "core/record.h"
 #include "storage/file_io.h"
 
+#include <algorithm>
+
 namespace jubelio {
 
 namespace {
@@ -46,6 +48,9 @@ RegisterFileRead ReadRegisterLines(const std::string& path) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
+    // One allocation for the list, not one for every doubling while it grows.
+    result.records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                           1);
     ForEachLine(text, [&](std::string_view line, bool endedByLf) {
         std::size_t length = line.size() + (endedByLf ? 1 : 0);
         if (length < kShortestRecordLine || !line.starts_with(kRecordPrefix)) {

@@ -9,9 +9,12 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -179,6 +182,56 @@ TEST(DialogRun, PaintingDrawsThePictureScaledIntoItsRectangle) {
         d.Escape();
     });
     dialog.DoModal();
+}
+
+// The picture is drawn from a pixmap rendered once per size; it must land where and as large as
+// the vectors drawn straight onto the target would, at either pixel ratio, on the first drawing
+// and on a later one.
+TEST(DialogRun, ThePictureFromItsPixmapMatchesThePictureDrawnStraight) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const QRectF target : {QRectF(10, 10, 90, 90), QRectF(3, 40, 57, 31)}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "ratio " << ratio << " at " << target.x() << "," << target.y() << " "
+                         << target.width() << "x" << target.height());
+            const auto canvas = [ratio] {
+                QImage image(QSize(120, 120) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                return image;
+            };
+            // A scaling transform makes the drawing go straight to the target.
+            QImage straight = canvas();
+            {
+                QPainter painter(&straight);
+                painter.scale(0.5, 0.5);
+                ASSERT_TRUE(DrawPictureResource(painter, IDB_PICTURE,
+                                                QRectF(target.topLeft() * 2, target.size() * 2)));
+            }
+            for (int drawing = 0; drawing < 2; ++drawing) {
+                QImage cached = canvas();
+                {
+                    QPainter painter(&cached);
+                    ASSERT_TRUE(DrawPictureResource(painter, IDB_PICTURE, target));
+                }
+                int differing = 0;
+                int inside = 0;
+                for (int y = 0; y < straight.height(); ++y) {
+                    for (int x = 0; x < straight.width(); ++x) {
+                        const QRgb a = straight.pixel(x, y);
+                        const QRgb b = cached.pixel(x, y);
+                        const int difference =
+                            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                        differing += difference > 48 ? 1 : 0;
+                        inside += a != qRgb(255, 255, 255) ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(inside, 100);
+                // Only edge pixels may blend differently.
+                EXPECT_LT(differing, inside / 50) << "drawing " << drawing;
+            }
+        }
+    }
 }
 
 // The window icon is rendered only when asked for, but then in every size, each from the source
