@@ -188,15 +188,22 @@ BENCHMARK(BM_StartUpAgainstBareDialog)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// One click on a sort button of the open window, from chronological order.
+// One click on a sort button or the reverse box of the open window, from chronological order
+// forwards, until the window has painted the new order.
 void BM_SortChange(benchmark::State& state) {
     const int button = static_cast<int>(state.range(0));
+    const auto people = static_cast<std::size_t>(state.range(1));
+    Workspace::WriteRegister(people);
     platform::detail::SetDialogOpenedHook([&state, button](platform::CDialog& dialog) {
         auto& window = static_cast<CRegisterDlg&>(dialog);
+        QApplication::processEvents();
         for (auto _ : state) {
             window.SendCommand(button);
+            QApplication::processEvents();
+            dialog.Window()->grab();
             state.PauseTiming();
-            window.SendCommand(IDC_SORT_CHRONOLOGICAL);
+            window.SendCommand(button == IDC_REVERSE ? IDC_REVERSE : IDC_SORT_CHRONOLOGICAL);
+            QApplication::processEvents();
             state.ResumeTiming();
         }
         dialog.EndDialog(platform::IDCANCEL);
@@ -204,13 +211,14 @@ void BM_SortChange(benchmark::State& state) {
     CRegisterDlg dlg;
     dlg.DoModal();
     platform::detail::SetDialogOpenedHook({});
+    Workspace::WriteRegister(kPeople);
 }
 BENCHMARK(BM_SortChange)
-    ->Arg(IDC_SORT_ALPHABETICAL)
-    ->Arg(IDC_SORT_DATE)
-    ->Arg(IDC_SORT_AGE)
+    ->ArgNames({"control", "people"})
+    ->ArgsProduct({{IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE, IDC_REVERSE},
+                   {10000, 100000}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(5);
 
 } // namespace
 
