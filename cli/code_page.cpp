@@ -33,41 +33,9 @@ std::string Utf8FromCp1252(std::string_view text) {
 
 std::optional<std::string> Cp1252FromUtf8(std::string_view text) {
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1Fu;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0Fu;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07u;
-            extra = 3;
-        } else {
-            return std::nullopt;
-        }
-        if (i + extra >= text.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        i += extra + 1;
-        const int byte = CodePointToCp1252(cp);
-        if (byte < 0) {
-            return std::nullopt;
-        }
-        out.push_back(static_cast<char>(static_cast<unsigned char>(byte)));
+    out.reserve(text.size());
+    if (!ConvertUtf8ToCp1252(text, [&out](char byte) { out.push_back(byte); })) {
+        return std::nullopt;
     }
     return out;
 }

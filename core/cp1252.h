@@ -38,6 +38,49 @@ constexpr int CodePointToCp1252(char32_t cp) {
     return -1;
 }
 
+// The Windows-1252 bytes of the UTF-8 `text`, handed one by one to put(char). False, after the
+// bytes before the fault were handed, when the text is not UTF-8 or holds a character the code
+// page cannot hold. Usable at compile time (the _cp literal) and at run time.
+template <typename Put> constexpr bool ConvertUtf8ToCp1252(std::string_view text, Put put) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            cp = lead & 0x1Fu;
+            extra = 1;
+        } else if ((lead & 0xF0) == 0xE0) {
+            cp = lead & 0x0Fu;
+            extra = 2;
+        } else if ((lead & 0xF8) == 0xF0) {
+            cp = lead & 0x07u;
+            extra = 3;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        i += extra + 1;
+        const int byte = CodePointToCp1252(cp);
+        if (byte < 0) {
+            return false;
+        }
+        put(static_cast<char>(static_cast<unsigned char>(byte)));
+    }
+    return true;
+}
+
 namespace detail {
 
 template <std::size_t N> struct Utf8Literal {
@@ -56,38 +99,14 @@ struct Cp1252Buffer {
 
 template <std::size_t N> consteval Cp1252Buffer ConvertUtf8(const Utf8Literal<N>& in) {
     Cp1252Buffer out;
-    std::size_t i = 0;
-    const std::size_t n = N - 1;
-    while (i < n) {
-        auto b = static_cast<unsigned char>(in.text[i]);
-        char32_t cp = 0;
-        std::size_t extra = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1Fu;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0Fu;
-            extra = 2;
-        } else {
-            throw "text holds a character that Windows-1252 cannot hold";
-        }
-        if (i + extra >= N) {
-            throw "cut-off UTF-8 sequence";
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(in.text[i + k]) & 0x3Fu);
-        }
-        i += extra + 1;
-        int byte = CodePointToCp1252(cp);
-        if (byte < 0) {
-            throw "text holds a character that Windows-1252 cannot hold";
-        }
+    const bool whole = ConvertUtf8ToCp1252(std::string_view(in.text, N - 1), [&out](char byte) {
         if (out.size >= out.bytes.size()) {
             throw "text too long for a literal";
         }
-        out.bytes[out.size++] = static_cast<char>(static_cast<unsigned char>(byte));
+        out.bytes[out.size++] = byte;
+    });
+    if (!whole) {
+        throw "text is not UTF-8 or holds a character that Windows-1252 cannot hold";
     }
     return out;
 }
