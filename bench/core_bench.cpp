@@ -2,6 +2,7 @@
 // rules, their quadratic rebuild, and the register model's computed rebuild and load, each beside
 // a baseline measured in the same run (a stable sort by a key parsed beforehand; splitting the
 // register file's text into strings).
+#include "bench_support.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
@@ -11,9 +12,6 @@
 #include "generated_register.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,8 +27,12 @@ using namespace jubelio;
 constexpr Date kToday{1999, 2, 13};
 constexpr Language kEnglish = Language::kEnglish;
 
+using bench::AskForShownLines;
 using bench::GeneratedRecords;
 using bench::RegisterText;
+using bench::ReportAgainstBaseline;
+using bench::ReportPeakMemory;
+using bench::ThreadMilliseconds;
 
 RegisterLists StoreOf(const std::vector<std::string>& records) {
     RegisterLists lists;
@@ -107,16 +109,6 @@ BENCHMARK(BM_RebuildLists)
 
 constexpr Date kNextDay{1999, 2, 14};
 
-// Display lines are formed when first asked for; a window shows about this many rows at once, so
-// a load or a rebuild measured as the window sees it asks for these.
-constexpr std::size_t kShownRows = 50;
-
-void AskForShownLines(const RegisterModel& model) {
-    for (std::size_t i = 0; i < kShownRows && i < model.Count(); ++i) {
-        benchmark::DoNotOptimize(model.Line(i).data());
-    }
-}
-
 // The model's rebuild into the mode from the chronological order a load leaves (as a sort
 // change after start-up). With fresh_lines the day has changed as well, so every display line
 // is formed anew when asked for (the rows a window shows are); without, the lines are kept.
@@ -190,14 +182,6 @@ std::int64_t NumberKey(int mode, const RecordKeys& keys) {
     }
 }
 
-// CPU time of this thread in milliseconds: what the ratios below are made of, so that other
-// work on a shared machine disturbs them as little as possible.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The baseline sort of the model's records by the mode's key; gives its CPU time.
 double TimedStableSort(const RegisterModel& model, int mode) {
     std::vector<std::pair<std::int64_t, std::string>> byNumber;
@@ -261,10 +245,7 @@ void BM_RebuildAgainstStableSort(benchmark::State& state) {
         model.Rebuild();
         rebuild += ThreadMilliseconds() - start;
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["rebuild_ms"] = rebuild / iterations;
-    state.counters["sort_ms"] = sort / iterations;
-    state.counters["ratio"] = rebuild / sort;
+    ReportAgainstBaseline(state, "rebuild_ms", rebuild, "sort_ms", sort);
 }
 BENCHMARK(BM_RebuildAgainstStableSort)
     ->ArgNames({"mode", "reverse", "n"})
@@ -289,12 +270,6 @@ std::vector<std::string> SplitRecords(std::string_view text) {
         start = end + 1;
     }
     return records;
-}
-
-void ReportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Baseline of a load: the text split into record strings.
@@ -354,10 +329,7 @@ void BM_LoadAgainstSplit(benchmark::State& state) {
         AskForShownLines(model);
         load += ThreadMilliseconds() - start;
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = load / iterations;
-    state.counters["split_ms"] = split / iterations;
-    state.counters["ratio"] = load / split;
+    ReportAgainstBaseline(state, "load_ms", load, "split_ms", split);
 }
 BENCHMARK(BM_LoadAgainstSplit)
     ->ArgNames({"start_up", "n"})

@@ -1,7 +1,8 @@
 // The main window with a large register, on the offscreen platform: start-up to the first paint
 // (load of data.jub and the first relabel, which rebuilds the lists) against a bare dialog that
 // reads the same file into a list in the same iteration, and one change of sort order.
-#include "core/record.h"
+#include "bench_support.h"
+#include "generated_register.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/test_hooks.h"
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -47,40 +47,13 @@ const res::DialogTemplate kBareWindow{9100,
 // The lines of a file as strings, for the bare dialog's list.
 class FileLines : public platform::ListSource {
 public:
-    explicit FileLines(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            m_lines.push_back(std::move(line));
-        }
-    }
+    explicit FileLines(const std::string& path) : m_lines(bench::ReadFileLines(path)) {}
     std::size_t Count() const override { return m_lines.size(); }
     const std::string& Text(std::size_t index) const override { return m_lines[index]; }
 
 private:
     std::vector<std::string> m_lines;
 };
-
-// The same register as the core's benchmarks: distinct people, dates spread over the year and a
-// century, a third with a memo list, in a fixed pseudo-random order.
-std::string GeneratedRegisterFile(std::size_t count) {
-    std::mt19937 random(20240601u);
-    std::uniform_int_distribution<int> day(1, 28);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> year(1900, 2020);
-    const char* const surnames[] = {"Hansen",   "Johansen", "Olsen",  "Larsen",
-                                    "Andersen", "Pedersen", "Nilsen", "Kristiansen"};
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string name = "Person " + std::to_string(i) + " " + surnames[i % 8];
-        std::string memo = i % 3 == 0 ? " #1998 a book#2001 trip to Bergen" : "";
-        text += "1001:" +
-                ComposeRecord(name, std::to_string(day(random)), std::to_string(month(random)),
-                              std::to_string(year(random)), memo) +
-                "\r\n";
-    }
-    return text;
-}
 
 // A working directory with data.jub and empty settings, for the whole run.
 class Workspace {
@@ -109,7 +82,7 @@ public:
     }
 
     static void WriteRegister(std::size_t people) {
-        std::ofstream("data.jub", std::ios::binary) << GeneratedRegisterFile(people);
+        std::ofstream("data.jub", std::ios::binary) << bench::RegisterText(people);
     }
 
 private:
@@ -174,10 +147,7 @@ void BM_StartUpAgainstBareDialog(benchmark::State& state) {
         window += seconds;
         state.SetIterationTime(seconds);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["window_ms"] = window * 1000 / n;
-    state.counters["bare_ms"] = bare * 1000 / n;
-    state.counters["ratio"] = bare > 0 ? window / bare : 0;
+    bench::ReportAgainstBaseline(state, "window_ms", window * 1000, "bare_ms", bare * 1000);
     Workspace::WriteRegister(kPeople);
 }
 BENCHMARK(BM_StartUpAgainstBareDialog)

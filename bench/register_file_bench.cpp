@@ -1,13 +1,12 @@
 // Loading data.jub as the program does it (read, parse, order, the shown display lines) against
 // reading the same file into strings, timed by turns in the same iterations.
+#include "bench_support.h"
 #include "core/register_model.h"
 #include "generated_register.h"
 #include "storage/register_read.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,14 +19,6 @@ namespace {
 using namespace jubelio;
 
 constexpr Date kToday{1999, 2, 13};
-
-// CPU time of this thread in milliseconds, so that other work on a shared machine disturbs the
-// ratios as little as possible.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // A register file of `count` people in a folder of its own, removed at the end.
 class RegisterFile {
@@ -52,19 +43,6 @@ private:
     std::string m_path;
 };
 
-// The baseline: every line of the file as a string.
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-constexpr std::size_t kShownRows = 50;
-
 // With start_up, the rebuild the window runs once its language is known follows the load.
 void BM_LoadFileAgainstReadingIt(benchmark::State& state) {
     const bool startUp = state.range(0) != 0;
@@ -73,31 +51,24 @@ void BM_LoadFileAgainstReadingIt(benchmark::State& state) {
     double read = 0;
     double load = 0;
     for (auto _ : state) {
-        double start = ThreadMilliseconds();
-        std::vector<std::string> lines = ReadLines(file.Path());
-        read += ThreadMilliseconds() - start;
+        double start = bench::ThreadMilliseconds();
+        std::vector<std::string> lines = bench::ReadFileLines(file.Path());
+        read += bench::ThreadMilliseconds() - start;
         benchmark::DoNotOptimize(lines.data());
         lines.clear();
         // Emptied untimed, as at start-up: freeing the last load is not this one's.
         model.Load({}, RegisterModel::LoadMode::kReplace);
 
-        start = ThreadMilliseconds();
+        start = bench::ThreadMilliseconds();
         ReadRegisterInto(file.Path(), model, RegisterModel::LoadMode::kReplace);
         if (startUp) {
             model.Rebuild();
         }
-        for (std::size_t i = 0; i < kShownRows && i < model.Count(); ++i) {
-            benchmark::DoNotOptimize(model.Line(i).data());
-        }
-        load += ThreadMilliseconds() - start;
+        bench::AskForShownLines(model);
+        load += bench::ThreadMilliseconds() - start;
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = load / iterations;
-    state.counters["read_ms"] = read / iterations;
-    state.counters["ratio"] = load / read;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    bench::ReportAgainstBaseline(state, "load_ms", load, "read_ms", read);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_LoadFileAgainstReadingIt)
     ->ArgNames({"start_up", "n"})
