@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -34,47 +33,16 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     return h;
 }
 
-// The number of the run of digits from pos on (after one '-' when `withSign`), as NumberOf reads
-// that run: saturating at the range of int. pos is left at the first character not taken.
-int RunNumber(std::string_view record, std::size_t& pos, bool withSign) {
-    pos = std::min(pos, record.size());
-    bool negative = false;
-    if (withSign && pos < record.size() && record[pos] == '-') {
-        negative = true;
-        ++pos;
-    }
-    constexpr std::int64_t kCap = std::int64_t{INT_MAX} + 1;
-    std::int64_t magnitude = 0;
-    while (pos < record.size() && record[pos] >= '0' && record[pos] <= '9') {
-        magnitude = std::min(magnitude * 10 + (record[pos] - '0'), kCap);
-        ++pos;
-    }
-    return static_cast<int>(negative ? -magnitude : std::min(magnitude, std::int64_t{INT_MAX}));
-}
-
 std::uint64_t Unsigned(int number) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
 }
 
 } // namespace
 
-// The parts ParseRecordView finds, read as numbers in the same pass (a load parses every record).
 RecordKeys KeysOf(std::string_view record) {
-    RecordKeys keys;
-    const std::size_t hash = record.find('#');
-    const std::string_view name = record.substr(0, hash);
-    keys.nameLength = name.size();
-    keys.nameHash = std::hash<std::string_view>{}(name);
-    if (hash != std::string_view::npos) {
-        // Each run is followed by one separator of any kind.
-        std::size_t pos = hash + 1;
-        keys.day = RunNumber(record, pos, false);
-        pos += 1;
-        keys.month = RunNumber(record, pos, false);
-        pos += 1;
-        keys.year = RunNumber(record, pos, true);
-    }
-    return keys;
+    const PersonRecordView parts = ParseRecordView(record);
+    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year), parts.name.size(),
+            std::hash<std::string_view>{}(parts.name)};
 }
 
 std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {

@@ -5,7 +5,6 @@
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/record.h"
-#include "core/record_keys.h"
 #include "fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -55,11 +54,6 @@ void CheckParse(std::string_view record) {
     const std::string_view yearDigits =
         std::string_view(parts.year).substr(parts.year.starts_with('-') ? 1 : 0);
     Require(AllOf(yearDigits, IsDigit), "year is digits after an optional leading '-'");
-
-    const RecordKeys keys = KeysOf(record);
-    Require(keys.day == NumberOf(parts.day) && keys.month == NumberOf(parts.month) &&
-                keys.year == NumberOf(parts.year) && keys.nameLength == parts.name.size(),
-            "the parsed keys are the numbers of the parts");
 
     const PersonRecord again =
         ParseRecord(ComposeRecord(parts.name, parts.day, parts.month, parts.year, parts.memo));
