@@ -218,16 +218,11 @@ RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records,
             OrderFromEmpty(records, keys, kSortChronological, m_reverse, m_today);
         const std::size_t placed = order.size();
         m_keys = std::move(keys);
+        // Every line of the new records is to be formed for this day and language; the former
+        // goes in first, so that the observer's reset finds it.
         m_linesCurrent = false;
-        m_lists.SetObserver(nullptr);
-        const std::vector<std::size_t> renumbered =
-            m_lists.Replace(std::move(records), std::move(order));
-        FollowSlots(renumbered);
         FormLinesWhenAsked();
-        m_lists.SetObserver(m_observer);
-        if (m_observer != nullptr) {
-            m_observer->Reset(Count());
-        }
+        FollowSlots(m_lists.Replace(std::move(records), std::move(order)));
         return {placed, total - placed};
     }
 
