@@ -2,24 +2,21 @@
 #include "cli/register_today.h"
 
 #include "core/register_model.h"
-#include "storage/register_read.h"
 
 #include <cerrno>
 #include <ctime>
 
 namespace jubelio::cli {
 
-RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language) {
+RegisterToday ReadRegisterForToday(Date today, Language language) {
     RegisterToday result;
     RegisterModel model(today, language);
-    const RegisterFileRead read = ReadRegisterInto(path, model, RegisterModel::LoadMode::kReplace);
-    if (!read.opened) {
-        result.error = read.error == ENOENT ? 0 : read.error;
+    const int error = result.session.Load(model);
+    if (error != 0) {
+        result.error = error == ENOENT ? 0 : error;
         return result;
     }
     result.lists = model.Lists();
-    result.state = read.state;
-    result.linesLeftOut = read.linesLeftOut;
     return result;
 }
 

@@ -12,7 +12,6 @@
 #include "core/cp1252.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
-#include "storage/file_state.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
 
@@ -56,11 +55,6 @@ bool EnterDirectory(const std::string& directory) {
     return true;
 }
 
-// The one place the modes write the register, so that any rule for saving it applies to all.
-int SaveRegister(const RegisterLists& lists) {
-    return SaveFileSafely(std::string(kRegisterFileName), ComposeRegisterText(lists, false));
-}
-
 struct Register {
     RegisterToday read;
     Date today;
@@ -69,8 +63,7 @@ struct Register {
 
 std::optional<Register> ReadRegister() {
     Register result{{}, LocalToday(), LanguageOfCode(ReadStoredLanguage())};
-    result.read =
-        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
+    result.read = ReadRegisterForToday(result.today, result.language);
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
              SystemText(result.read.error));
@@ -153,23 +146,22 @@ int RunImport(const std::string& file) {
     std::string keptCopy;
     if (result.added > 0) {
         const std::string path(kRegisterFileName);
-        // The same protections as the window's save: nobody else's changes are replaced, and lines
-        // the register does not keep are copied aside before the file loses them.
-        if (!(CurrentState(path) == reg->read.state)) {
+        // The window's rules, without a user to ask: nobody else's changes are replaced, and
+        // lines the register does not keep are copied aside before the file loses them.
+        const SaveOutcome saved =
+            reg->read.session.Save(reg->read.lists, [](SaveQuestion) { return false; });
+        if (saved.step == SaveStep::kDeclined) {
             return Fail(path +
                         " was changed by another program during the import; nothing written");
         }
-        if (reg->read.linesLeftOut) {
-            const RescueResult copy = RescueCopyOf(path);
-            if (copy.error != 0) {
-                return Fail("cannot keep a copy of " + path +
-                            " as it was: " + SystemText(copy.error) + "; nothing written");
-            }
-            keptCopy = copy.path;
+        if (saved.copyAsideFailed) {
+            return Fail("cannot keep a copy of " + path + " as it was: " + SystemText(saved.error) +
+                        "; nothing written");
         }
-        if (const int error = SaveRegister(reg->read.lists); error != 0) {
-            return Fail("cannot write " + path + ": " + SystemText(error));
+        if (saved.step == SaveStep::kFailed) {
+            return Fail("cannot write " + path + ": " + SystemText(saved.error));
         }
+        keptCopy = saved.keptOriginal;
     }
     std::cout << ImportReport(result, reg->language);
     if (!keptCopy.empty()) {

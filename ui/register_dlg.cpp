@@ -8,7 +8,6 @@
 #include "platform/file_name.h"
 #include "platform/front_windows.h"
 #include "platform/function_key.h"
-#include "platform/profile.h"
 #include "platform/system_error_text.h"
 #include "platform/termination.h"
 #include "platform/working_directory.h"
@@ -16,7 +15,8 @@
 #include "res/texts.h"
 #include "storage/language_setting.h"
 #include "storage/register_file.h"
-#include "storage/register_read.h"
+#include "storage/register_session.h"
+#include "storage/settings_profile.h"
 #include "ui/about_dlg.h"
 #include "ui/file_messages.h"
 #include "ui/help_texts.h"
@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kDayChangeTimer = 1;
 constexpr int kDayChangePeriodMs = 5000;
-constexpr std::string_view kRegisterFileName = "data.jub";
 constexpr std::string_view kImportFileName = "jubelio.txt";
 
 // The picture stands above the column of buttons, scaled down from its full size.
@@ -161,15 +160,13 @@ bool CRegisterDlg::OnInitDialog() {
 
     m_sortMode = kSortChronological;
     m_dirty = 0;
-    m_languageCode =
-        LanguageFromSetting(platform::GetProfileString(kSettingsSection, kLanguageKey, ""));
+    m_languageCode = ReadStoredLanguage();
     m_model.SetLanguage(LanguageOfCode(m_languageCode));
     ReadToday();
     const int error = LoadDataFile();
     ApplyLanguage();
     // A missing file is a new register; any other failure must not pass for an empty one.
     if (error != 0 && error != ENOENT) {
-        m_dataUnread = true;
         platform::MessageBox(
             this,
             ReadErrorMessage(Language(), kRegisterFileName, platform::GetSystemErrorText(error)),
@@ -183,31 +180,32 @@ void CRegisterDlg::OnDestroy() {
     platform::InstallTerminationHandler([] {});
     CDialog::OnDestroy();
     if (m_dirty != 0) {
-        const SaveOutcome outcome = SaveDataFile();
+        // The result does not matter: the write goes ahead with the members as they are.
+        UpdateData(true);
+        const ClosingOutcome closing = m_session.SaveOnClosing(
+            m_model.Lists(), [this](SaveQuestion q) { return AskBeforeSaving(q); },
+            SettingFromLanguage(m_languageCode));
         std::string text;
         unsigned type = platform::MB_OK;
-        if (outcome.step == SaveStep::Saved) {
+        if (closing.save.step == SaveStep::kSaved) {
             m_dirty = 0;
         } else {
-            // The changes go to a file of their own first, so that a logout that does not wait
-            // for the message below loses nothing.
-            const RescueResult rescue =
-                WriteRescueFile(ComposeRegisterText(m_model.Lists(), false));
-            if (outcome.step == SaveStep::Failed) {
+            if (closing.save.step == SaveStep::kFailed) {
                 text = WriteErrorMessage(Language(), kRegisterFileName,
-                                         platform::GetSystemErrorText(outcome.error)) +
+                                         platform::GetSystemErrorText(closing.save.error)) +
                        "\n\n";
             }
-            if (rescue.error == 0) {
-                text += RescueNotice(Language(), Displayable(rescue.path));
+            if (closing.rescued()) {
+                text += RescueNotice(Language(), Displayable(closing.rescue.path));
             } else {
-                text += RescueFailedNotice(Language(), platform::GetSystemErrorText(rescue.error));
+                text += RescueFailedNotice(Language(),
+                                           platform::GetSystemErrorText(closing.rescue.error));
                 type |= platform::MB_ICONWARNING;
             }
         }
-        if (!outcome.keptOriginal.empty()) {
+        if (!closing.save.keptOriginal.empty()) {
             text += (text.empty() ? "" : "\n\n") +
-                    OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal));
+                    OriginalKeptNotice(Language(), Displayable(closing.save.keptOriginal));
         }
         if (!text.empty()) {
             platform::MessageBox(this, text, Text(TextId::kCaption, Language()), type);
@@ -343,18 +341,13 @@ void CRegisterDlg::ShowClockFields() {
 }
 
 bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool reportErrors) {
-    RegisterFileRead read;
-    return LoadRegisterFile(path, replace, reportErrors, read);
-}
-
-bool CRegisterDlg::LoadRegisterFile(const std::string& path, bool replace, bool reportErrors,
-                                    RegisterFileRead& read) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
+    RegisterFileRead read;
     if (resolved.ok()) {
         TakeOrderFields();
-        read = ReadRegisterInto(resolved.fileName, m_model,
-                                replace ? RegisterModel::LoadMode::kReplace
-                                        : RegisterModel::LoadMode::kAppend);
+        read = m_session.LoadOther(resolved.fileName, m_model,
+                                   replace ? RegisterModel::LoadMode::kReplace
+                                           : RegisterModel::LoadMode::kAppend);
     } else {
         read.error = resolved.error;
     }
@@ -371,21 +364,18 @@ bool CRegisterDlg::LoadRegisterFile(const std::string& path, bool replace, bool 
 }
 
 int CRegisterDlg::LoadDataFile() {
-    RegisterFileRead read;
-    if (!LoadRegisterFile(std::string(kRegisterFileName), true, false, read)) {
-        return read.error;
+    TakeOrderFields();
+    const int error = m_session.Load(m_model);
+    if (error == 0) {
+        UpdateData(false);
     }
-    m_dataState = read.state;
-    m_dataUnread = false;
-    m_keepOriginal = read.linesLeftOut;
-    return 0;
+    return error;
 }
 
 bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecords) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     const int error = resolved.ok()
-                          ? SaveFileSafely(resolved.fileName,
-                                           ComposeRegisterText(m_model.Lists(), reducedRecords))
+                          ? m_session.WriteOther(resolved.fileName, m_model.Lists(), reducedRecords)
                           : resolved.error;
     if (error != 0) {
         platform::MessageBox(
@@ -393,59 +383,33 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
             std::nullopt, platform::MB_OK);
         return false;
     }
-    platform::WriteProfileString(kSettingsSection, kLanguageKey,
-                                 SettingFromLanguage(m_languageCode));
+    StoreLanguageSetting();
     return true;
 }
 
-CRegisterDlg::SaveOutcome CRegisterDlg::SaveDataFile() {
-    // The result does not matter: the write goes ahead with the members as they are.
-    UpdateData(true);
-    SaveOutcome outcome;
-    const platform::ResolvedPath resolved = platform::ResolvePath(std::string(kRegisterFileName));
-    if (!resolved.ok()) {
-        outcome.error = resolved.error;
-        return outcome;
-    }
-    const FileState now = CurrentState(resolved.fileName);
-    if (now.exists && (m_dataUnread || now != m_dataState)) {
-        const std::string question =
-            m_dataUnread ? ReplaceUnreadQuestion(Language()) : ReplaceChangedQuestion(Language());
-        if (platform::MessageBox(this, question, Text(TextId::kCaption, Language()),
-                                 platform::MB_YESNO | platform::MB_ICONWARNING |
-                                     platform::MB_DEFBUTTON2) != platform::IDYES) {
-            outcome.step = SaveStep::Declined;
-            return outcome;
-        }
-    }
-    if (m_keepOriginal && now.exists) {
-        const RescueResult copy = RescueCopyOf(resolved.fileName);
-        if (copy.error != 0) {
-            outcome.error = copy.error;
-            return outcome;
-        }
-        outcome.keptOriginal = copy.path;
-    }
-    m_keepOriginal = false;
-    FileState written;
-    outcome.error =
-        SaveFileSafely(resolved.fileName, ComposeRegisterText(m_model.Lists(), false), &written);
-    if (outcome.error != 0) {
-        return outcome;
-    }
-    outcome.step = SaveStep::Saved;
-    m_dataState = written;
-    m_dataUnread = false;
-    platform::WriteProfileString(kSettingsSection, kLanguageKey,
-                                 SettingFromLanguage(m_languageCode));
-    return outcome;
+void CRegisterDlg::StoreLanguageSetting() {
+    WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey,
+                      SettingFromLanguage(m_languageCode));
+}
+
+bool CRegisterDlg::AskBeforeSaving(SaveQuestion question) {
+    const std::string text = question == SaveQuestion::kReplaceUnread
+                                 ? ReplaceUnreadQuestion(Language())
+                                 : ReplaceChangedQuestion(Language());
+    return platform::MessageBox(this, text, Text(TextId::kCaption, Language()),
+                                platform::MB_YESNO | platform::MB_ICONWARNING |
+                                    platform::MB_DEFBUTTON2) == platform::IDYES;
 }
 
 void CRegisterDlg::SaveRegister() {
-    const SaveOutcome outcome = SaveDataFile();
-    if (outcome.step == SaveStep::Saved) {
+    // The result does not matter: the write goes ahead with the members as they are.
+    UpdateData(true);
+    const SaveOutcome outcome = m_session.Save(
+        m_model.Lists(), [this](SaveQuestion q) { return AskBeforeSaving(q); },
+        SettingFromLanguage(m_languageCode));
+    if (outcome.step == SaveStep::kSaved) {
         m_dirty = 0;
-    } else if (outcome.step == SaveStep::Failed) {
+    } else if (outcome.step == SaveStep::kFailed) {
         platform::MessageBox(this,
                              WriteErrorMessage(Language(), kRegisterFileName,
                                                platform::GetSystemErrorText(outcome.error)),

@@ -7,8 +7,7 @@
 #include "core/language.h"
 #include "core/register_model.h"
 #include "platform/dialog.h"
-#include "storage/file_state.h"
-#include "storage/register_file.h"
+#include "storage/register_session.h"
 #include "ui/display_list_view.h"
 
 #include <string>
@@ -110,18 +109,12 @@ private:
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
-    enum class SaveStep { Saved, Declined, Failed };
-    struct SaveOutcome {
-        SaveStep step = SaveStep::Failed;
-        int error = 0;
-        // Where data.jub as it was went before it was replaced, or empty.
-        std::string keptOriginal;
-    };
-    SaveOutcome SaveDataFile();
-    // Reads data.jub at start-up and for Undo all and remembers how it stood; 0 or the errno.
+    // Reads data.jub at start-up and for Undo all; 0 or the errno.
     int LoadDataFile();
-    bool LoadRegisterFile(const std::string& path, bool replace, bool reportErrors,
-                          RegisterFileRead& read);
+    // The question a save of data.jub asks before it goes on; true for yes.
+    bool AskBeforeSaving(SaveQuestion question);
+    // Stores the language code in the settings profile, as every written register file does.
+    void StoreLanguageSetting();
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
 
@@ -146,12 +139,8 @@ private:
     bool m_tickWaiting = false;
     bool m_endRequested = false;
     bool m_destroying = false;
-    // data.jub as this window last read or wrote it.
-    FileState m_dataState;
-    // data.jub exists but could not be read at start-up.
-    bool m_dataUnread = false;
-    // data.jub holds lines a save would drop: it is copied aside before it is first replaced.
-    bool m_keepOriginal = false;
+    // data.jub as this window read it and saves it.
+    RegisterSession m_session;
 };
 
 } // namespace jubelio

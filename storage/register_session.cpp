@@ -1,0 +1,123 @@
+// The register file's read and save rules, shared by the window and the command line.
+#include "storage/register_session.h"
+
+#include "storage/language_setting.h"
+#include "storage/register_read.h"
+#include "storage/settings_profile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace jubelio {
+
+RegisterSession::RegisterSession() : RegisterSession(std::string(kRegisterFileName)) {}
+
+RegisterSession::RegisterSession(std::string path) : m_path(std::move(path)) {}
+
+int RegisterSession::Load(RegisterModel& model) {
+    const RegisterFileRead read =
+        ReadRegisterInto(m_path, model, RegisterModel::LoadMode::kReplace);
+    if (!read.opened) {
+        // A missing file is a new register; any other failure must not pass for an empty one.
+        m_unread = read.error != ENOENT;
+        if (!m_unread) {
+            m_state = {};
+            m_keepOriginal = false;
+        }
+        return read.error;
+    }
+    m_state = read.state;
+    m_unread = false;
+    m_keepOriginal = read.linesLeftOut;
+    return 0;
+}
+
+RegisterFileRead RegisterSession::LoadOther(const std::string& path, RegisterModel& model,
+                                            RegisterModel::LoadMode mode) const {
+    return ReadRegisterInto(path, model, mode);
+}
+
+std::optional<SaveQuestion> RegisterSession::PendingQuestion() const {
+    const FileState now = CurrentState(m_path);
+    if (!now.exists) {
+        return std::nullopt;
+    }
+    if (m_unread) {
+        return SaveQuestion::kReplaceUnread;
+    }
+    if (now != m_state) {
+        return SaveQuestion::kReplaceChanged;
+    }
+    return std::nullopt;
+}
+
+std::string RegisterSession::Compose(const RegisterLists& lists, bool reducedRecords) const {
+    return ComposeRegisterText(lists, reducedRecords);
+}
+
+SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& answer,
+                                  std::optional<std::string_view> languageSetting) {
+    SaveOutcome outcome;
+    if (const auto question = PendingQuestion(); question && !answer(*question)) {
+        outcome.step = SaveStep::kDeclined;
+        outcome.declined = question;
+        return outcome;
+    }
+    if (m_keepOriginal && CurrentState(m_path).exists) {
+        const RescueResult copy = RescueCopyOf(m_path);
+        if (copy.error != 0) {
+            outcome.error = copy.error;
+            outcome.copyAsideFailed = true;
+            return outcome;
+        }
+        outcome.keptOriginal = copy.path;
+    }
+    m_keepOriginal = false;
+    FileState written;
+    outcome.error = SaveFileSafely(m_path, Compose(lists, false), &written);
+    if (outcome.error != 0) {
+        return outcome;
+    }
+    outcome.step = SaveStep::kSaved;
+    m_state = written;
+    m_unread = false;
+    if (languageSetting) {
+        outcome.settingError = StoreProfileValue(SettingsProfilePath(), kSettingsSection,
+                                                 kLanguageKey, *languageSetting);
+    }
+    return outcome;
+}
+
+ClosingOutcome RegisterSession::SaveOnClosing(const RegisterLists& lists, const SaveAnswer& answer,
+                                              std::optional<std::string_view> languageSetting) {
+    ClosingOutcome closing;
+    // The changes go to a file of their own before anything can wait for the user.
+    if (PendingQuestion()) {
+        closing.rescue = WriteRescueFile(Compose(lists, false));
+    }
+    closing.save = Save(lists, answer, languageSetting);
+    if (closing.save.step == SaveStep::kSaved) {
+        if (closing.rescued()) {
+            std::remove(closing.rescue.path.c_str());
+        }
+        closing.rescue = {};
+    } else if (!closing.rescued()) {
+        closing.rescue = WriteRescueFile(Compose(lists, false));
+    }
+    return closing;
+}
+
+int RegisterSession::WriteOther(const std::string& path, const RegisterLists& lists,
+                                bool reducedRecords) {
+    FileState written;
+    const int error = SaveFileSafely(path, Compose(lists, reducedRecords), &written);
+    if (error == 0 && CurrentState(m_path) == written) {
+        // The backup went onto data.jub itself: that is now the file as this session wrote it.
+        m_state = written;
+        m_unread = false;
+    }
+    return error;
+}
+
+} // namespace jubelio
