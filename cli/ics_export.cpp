@@ -5,7 +5,6 @@
 #include "cli/ics_export.h"
 
 #include "cli/birthdays_ahead.h"
-#include "cli/code_page.h"
 #include "core/calendar.h"
 #include "core/record.h"
 
@@ -129,14 +128,14 @@ CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::s
         AddLine(out, leapDay ? "RRULE:FREQ=YEARLY;BYYEARDAY=60"
                              : "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(birthday->month) +
                                    ";BYMONTHDAY=" + std::to_string(birthday->day));
-        AddLine(out, "SUMMARY:" + EscapeText(Utf8FromCp1252(person.name)));
+        AddLine(out, "SUMMARY:" + EscapeText(person.name));
         if (withMemo) {
             std::string memo;
             for (const std::string& entry : SplitMemoText(person.memo)) {
                 memo += (memo.empty() ? "" : "\n") + entry;
             }
             if (!memo.empty()) {
-                AddLine(out, "DESCRIPTION:" + EscapeText(Utf8FromCp1252(memo)));
+                AddLine(out, "DESCRIPTION:" + EscapeText(memo));
             }
         }
         AddLine(out, "TRANSP:TRANSPARENT");

@@ -2,14 +2,12 @@
 #include "cli/run.h"
 
 #include "cli/birthdays_ahead.h"
-#include "cli/code_page.h"
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 #include "cli/ics_export.h"
 #include "cli/notification.h"
 #include "cli/register_today.h"
 #include "cli/vcard_import.h"
-#include "core/cp1252.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/register_file.h"
@@ -24,8 +22,6 @@
 #include <unistd.h>
 
 namespace jubelio::cli {
-
-using namespace literals;
 
 namespace {
 
@@ -78,7 +74,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line : UpcomingLines(reg->read.lists, reg->today, days)) {
-        std::cout << Utf8FromCp1252(line) << "\n";
+        std::cout << line << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
@@ -101,7 +97,7 @@ int RunNotify(int days, int argc, char** argv) {
     }
     std::string body;
     for (const std::string& line : lines) {
-        body += (body.empty() ? "" : "\n") + Utf8FromCp1252(line);
+        body += (body.empty() ? "" : "\n") + line;
     }
     const std::string_view title = Text(TextId::kNotificationTitle, reg->language);
     // The session bus wants an application object; a core one needs no display. Qt's own
@@ -109,7 +105,7 @@ int RunNotify(int days, int argc, char** argv) {
     // user's business: the one line on standard error is ours.
     qInstallMessageHandler(DropQtWarnings);
     QCoreApplication app(argc, argv);
-    const std::string error = SendNotification(Utf8FromCp1252(title), body);
+    const std::string error = SendNotification(std::string(title), body);
     return error.empty() ? 0 : Fail(error);
 }
 
@@ -123,7 +119,7 @@ int RunExport(const std::string& file, bool withMemo) {
         return Fail("cannot write '" + file + "': " + SystemText(error));
     }
     for (const std::string& name : calendar.skipped) {
-        std::cerr << "jubelio: no real birthday, not exported: " << Utf8FromCp1252(name) << "\n";
+        std::cerr << "jubelio: no real birthday, not exported: " << name << "\n";
     }
     return 0;
 }
@@ -144,12 +140,15 @@ int RunImport(const std::string& file) {
     const ImportResult result =
         ImportContacts(reg->read.lists, *contacts, reg->today, reg->language);
     std::string keptCopy;
+    bool nowUtf8 = false;
     if (result.added > 0) {
         const std::string path(kRegisterFileName);
         // The window's rules, without a user to ask: nobody else's changes are replaced, and
         // lines the register does not keep are copied aside before the file loses them.
-        const SaveOutcome saved =
-            reg->read.session.Save(reg->read.lists, [](SaveQuestion) { return false; });
+        // The command line cannot ask: it replaces nothing it did not read, and it keeps every
+        // name, in UTF-8 when the code page cannot hold one, saying so in the report.
+        const SaveOutcome saved = reg->read.session.Save(
+            reg->read.lists, [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
         if (saved.step == SaveStep::kDeclined) {
             return Fail(path +
                         " was changed by another program during the import; nothing written");
@@ -162,11 +161,14 @@ int RunImport(const std::string& file) {
             return Fail("cannot write " + path + ": " + SystemText(saved.error));
         }
         keptCopy = saved.keptOriginal;
+        nowUtf8 = saved.nowUtf8;
     }
     std::cout << ImportReport(result, reg->language);
+    if (nowUtf8) {
+        std::cout << Text(TextId::kImportNowUtf8, reg->language) << "\n";
+    }
     if (!keptCopy.empty()) {
-        std::cout << Utf8FromCp1252(Text(TextId::kImportKeptCopy, reg->language)) << keptCopy
-                  << "\n";
+        std::cout << Text(TextId::kImportKeptCopy, reg->language) << keptCopy << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;

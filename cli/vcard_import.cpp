@@ -1,10 +1,11 @@
 // A new person's record is composed as the New command composes it, with an empty memo list.
 #include "cli/vcard_import.h"
 
-#include "cli/code_page.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "res/texts.h"
 
 namespace jubelio::cli {
@@ -33,9 +34,9 @@ std::optional<RefusalReason> Check(const VCardContact& contact, std::string& nam
     if (contact.name.empty()) {
         return RefusalReason::NoName;
     }
-    const auto converted = Cp1252FromUtf8(contact.name);
     // '#' separates the parts of a record, so no name may hold one.
-    if (!contact.nameDecoded || !converted || converted->find('#') != std::string::npos) {
+    if (!contact.nameDecoded || !IsUtf8(contact.name) ||
+        contact.name.find('#') != std::string::npos) {
         return RefusalReason::NameNotHeld;
     }
     if (contact.birthday.empty()) {
@@ -48,10 +49,9 @@ std::optional<RefusalReason> Check(const VCardContact& contact, std::string& nam
     if (!parsed->hasYear) {
         return RefusalReason::NoBirthYear;
     }
-    name = *converted;
-    if (name.size() > kMaxNameLength) {
-        name.resize(kMaxNameLength);
-    }
+    // Put in normalization form C on the way in, so that the same name typed in the window is
+    // the same person; then cut as the window cuts a name.
+    name = std::string(FirstCharacters(ToNfc(contact.name), kMaxNameLength));
     birth = *parsed;
     return std::nullopt;
 }
@@ -85,7 +85,7 @@ ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact
 
 std::string ImportReport(const ImportResult& result, Language language) {
     std::string report;
-    auto text = [language](TextId id) { return Utf8FromCp1252(Text(id, language)); };
+    auto text = [language](TextId id) { return std::string(Text(id, language)); };
     report += text(TextId::kImportAdded) + std::to_string(result.added) + "\n";
     report += text(TextId::kImportAlreadyThere) + std::to_string(result.alreadyThere) + "\n";
     if (!result.refused.empty()) {

@@ -3,8 +3,8 @@
 // case; a group prefix ("item1.") is ignored.
 #include "cli/vcard_reader.h"
 
-#include "cli/code_page.h"
 #include "core/calendar.h"
+#include "core/utf8.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

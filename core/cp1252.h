@@ -1,11 +1,9 @@
-// Windows-1252, the code page of every text inside the program. Sources are UTF-8; the literal
-// suffix _cp turns a UTF-8 string literal into Windows-1252 bytes at compile time and refuses to
-// compile a character that the code page cannot hold.
+// Windows-1252, the code page of older register files, backups and the settings file: which
+// character each of its bytes stands for. The conversions of whole texts are in core/utf8.h.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 namespace jubelio {
 
@@ -37,101 +35,5 @@ constexpr int CodePointToCp1252(char32_t cp) {
     }
     return -1;
 }
-
-// The Windows-1252 bytes of the UTF-8 `text`, handed one by one to put(char). False, after the
-// bytes before the fault were handed, when the text is not UTF-8 or holds a character the code
-// page cannot hold. Usable at compile time (the _cp literal) and at run time.
-template <typename Put> constexpr bool ConvertUtf8ToCp1252(std::string_view text, Put put) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1Fu;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0Fu;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07u;
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        i += extra + 1;
-        const int byte = CodePointToCp1252(cp);
-        if (byte < 0) {
-            return false;
-        }
-        put(static_cast<char>(static_cast<unsigned char>(byte)));
-    }
-    return true;
-}
-
-namespace detail {
-
-template <std::size_t N> struct Utf8Literal {
-    char text[N]{};
-    consteval Utf8Literal(const char (&s)[N]) {
-        for (std::size_t i = 0; i < N; ++i) {
-            text[i] = s[i];
-        }
-    }
-};
-
-struct Cp1252Buffer {
-    std::array<char, 4096> bytes{};
-    std::size_t size = 0;
-};
-
-template <std::size_t N> consteval Cp1252Buffer ConvertUtf8(const Utf8Literal<N>& in) {
-    Cp1252Buffer out;
-    const bool whole = ConvertUtf8ToCp1252(std::string_view(in.text, N - 1), [&out](char byte) {
-        if (out.size >= out.bytes.size()) {
-            throw "text too long for a literal";
-        }
-        out.bytes[out.size++] = byte;
-    });
-    if (!whole) {
-        throw "text is not UTF-8 or holds a character that Windows-1252 cannot hold";
-    }
-    return out;
-}
-
-template <Utf8Literal S> struct Cp1252Literal {
-    static constexpr std::size_t size = ConvertUtf8(S).size;
-    static constexpr std::array<char, size + 1> bytes = [] {
-        std::array<char, size + 1> exact{};
-        Cp1252Buffer all = ConvertUtf8(S);
-        for (std::size_t i = 0; i < size; ++i) {
-            exact[i] = all.bytes[i];
-        }
-        return exact;
-    }();
-};
-
-} // namespace detail
-
-inline namespace literals {
-
-// "Fødselsår"_cp is the Windows-1252 text F\xF8dsels\xE5r, as a view of static storage.
-template <detail::Utf8Literal S> consteval std::string_view operator""_cp() {
-    return {detail::Cp1252Literal<S>::bytes.data(), detail::Cp1252Literal<S>::size};
-}
-
-} // namespace literals
 
 } // namespace jubelio

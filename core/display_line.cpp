@@ -1,15 +1,14 @@
 // The display line: the birthday arithmetic of one record for one day, printed in one language.
 #include "core/display_line.h"
 
-#include "core/cp1252.h"
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace jubelio {
-
-using namespace literals;
 
 namespace {
 
@@ -26,14 +25,14 @@ struct Wording {
 constexpr Wording kNorwegian{
     .nameWidth = 22,
     .reach = " fyller ",
-    .afterAge = " år"_cp,
+    .afterAge = " år",
     .today = " i dag, GRATULERER!",
     .in = " om ",
     .joiner = " og ",
     .day = "dag  ",
     .days = "dager",
-    .month = "måned  "_cp,
-    .months = "måneder"_cp,
+    .month = "måned  ",
+    .months = "måneder",
 };
 
 constexpr Wording kEnglish{
@@ -101,8 +100,11 @@ std::string MakeDisplayLine(std::string_view name, int day, int month, int year,
     std::string line;
     line.reserve(std::max(name.size(), words.nameWidth) + kTailRoom);
     line.append(name);
-    if (line.size() < words.nameWidth) {
-        line.append(words.nameWidth - line.size(), ' ');
+    // Padded by the columns the name takes in the list's fixed-pitch font, so that the ages and
+    // countdowns stand in columns whatever script the name is written in.
+    const std::size_t columns = IsAscii(name) ? name.size() : TextColumns(name);
+    if (columns < words.nameWidth) {
+        line.append(words.nameWidth - columns, ' ');
     }
     line.append(words.reach).append(TwoColumns(age)).append(words.afterAge);
     if (months == 0 && days == 0) {

@@ -4,6 +4,8 @@
 
 #include "core/display_line.h"
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,28 +25,21 @@ DateNumbers NumbersOf(std::string_view record) {
     return {NumberOf(person.day), NumberOf(person.month), NumberOf(person.year)};
 }
 
-// Only the ASCII letters fold; æ, ø, å and the rest keep their code page values.
-unsigned FoldedByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'A' && byte <= 'Z') {
-        return byte + unsigned{'a' - 'A'};
-    }
-    return byte;
-}
-
-// Negative, zero or positive as a comes before, together with or after b alphabetically.
+// Character by character by their alphabetical weights; a text that ends first is smaller.
 int CompareAlphabetically(std::string_view a, std::string_view b) {
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        const unsigned x = FoldedByte(a[i]);
-        const unsigned y = FoldedByte(b[i]);
+    std::size_t ia = 0;
+    std::size_t ib = 0;
+    while (ia < a.size() && ib < b.size()) {
+        const std::uint64_t x = AlphabeticWeight(NextCharacter(a, ia));
+        const std::uint64_t y = AlphabeticWeight(NextCharacter(b, ib));
         if (x != y) {
             return x < y ? -1 : 1;
         }
     }
-    if (a.size() == b.size()) {
+    if (ia == a.size() && ib == b.size()) {
         return 0;
     }
-    return a.size() < b.size() ? -1 : 1;
+    return ia == a.size() ? -1 : 1;
 }
 
 int CompareNumbers(int a, int b) {

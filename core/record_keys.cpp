@@ -2,6 +2,8 @@
 #include "core/record_keys.h"
 
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,34 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+
+bool IsContinuationAt(std::string_view text, std::size_t i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u;
+}
+
+// Compares character by character by their alphabetical weights, from the character that holds
+// byte `at` on; the texts are equal before `at`, byte for byte or as folded ASCII letters. A byte
+// that is not a continuation byte always starts a character, so the walk goes back to the last
+// such byte; from there both texts fall into the same characters as a walk from their start.
+int CompareFromCharacter(std::string_view a, std::string_view b, std::size_t at) {
+    std::size_t i = at;
+    while (i > 0 && (IsContinuationAt(a, i) || (i == at && IsContinuationAt(b, i)))) {
+        --i;
+    }
+    std::size_t ia = i;
+    std::size_t ib = i;
+    while (ia < a.size() && ib < b.size()) {
+        const std::uint64_t x = AlphabeticWeight(NextCharacter(a, ia));
+        const std::uint64_t y = AlphabeticWeight(NextCharacter(b, ib));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    if (ia == a.size() && ib == b.size()) {
+        return 0;
+    }
+    return ia == a.size() ? -1 : 1;
+}
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     // splitmix64's finaliser over the running value: cheap and spreads every input bit.
@@ -64,17 +94,28 @@ int CompareFolded(std::string_view a, std::string_view b) {
             i += sizeof(std::uint64_t);
         }
         for (const std::size_t stop = std::min(common, i + sizeof(std::uint64_t)); i < stop; ++i) {
-            const unsigned x = kFold[static_cast<unsigned char>(a[i])];
-            const unsigned y = kFold[static_cast<unsigned char>(b[i])];
-            if (x != y) {
-                return x < y ? -1 : 1;
+            const auto x = static_cast<unsigned char>(a[i]);
+            const auto y = static_cast<unsigned char>(b[i]);
+            if (x == y) {
+                continue;
             }
+            if (x < 0x80 && y < 0x80) {
+                if (kFold[x] != kFold[y]) {
+                    return kFold[x] < kFold[y] ? -1 : 1;
+                }
+                continue;
+            }
+            // The texts differ inside a character: everything before it was equal byte for byte
+            // or folded ASCII, so both characters start at the same place.
+            return CompareFromCharacter(a, b, i);
         }
     }
     if (a.size() == b.size()) {
         return 0;
     }
-    return a.size() < b.size() ? -1 : 1;
+    // One text is the other's start, unless the shorter one ends inside a character the longer
+    // one finishes.
+    return CompareFromCharacter(a, b, common);
 }
 
 bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view b,

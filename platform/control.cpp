@@ -1,6 +1,8 @@
 // One control of a dialog, reached through its widget.
 #include "platform/control.h"
 
+#include "platform/edit_widgets.h"
+
 #include "platform/dialog_window.h"
 #include "platform/qt_text.h"
 #include "platform/static_text.h"
@@ -18,11 +20,12 @@ namespace {
 
 constexpr int kDefaultEditLimit = 32767;
 
-// Qt cuts a line edit's text to its maximum length; the program's limit only stops typing, so
-// the widget's maximum never falls below the text it holds.
+// Qt cuts a line edit's text to its maximum length; the program's limit only stops typing and
+// pasting (counted in characters by the edit itself), so the widget's maximum never falls below
+// the text it holds.
 void ApplyLineLimit(QLineEdit* edit, int limit, qsizetype textLength) {
-    edit->setMaxLength(
-        std::max(limit > 0 ? limit : kDefaultEditLimit, static_cast<int>(textLength)));
+    edit->setMaxLength(std::max(limit > 0 ? detail::LineEditUnits(limit) : kDefaultEditLimit,
+                                static_cast<int>(textLength)));
 }
 
 } // namespace

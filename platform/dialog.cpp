@@ -1,6 +1,8 @@
 // Modal runs of dialogs built from templates, and the routing of commands and notifications.
 #include "platform/dialog.h"
 
+#include <QApplication>
+
 #include "platform/dialog_window.h"
 #include "platform/qt_text.h"
 #include "platform/resource_art.h"
@@ -257,6 +259,9 @@ void CDialog::Dispatch(int id, Notification code) {
         // A copy: the handler may wire handlers anew while it runs.
         std::function<void()> handler = it->second;
         handler();
+    } else if (code == Notification::InputRefused) {
+        // A dialog that does not say why a paste was refused at least lets it be heard.
+        QApplication::beep();
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -157,10 +156,6 @@ bool DialogKeys::EditKey(const DialogEntry& entry, QKeyEvent* event) {
     if (IsReadOnlyEdit(entry.widget)) {
         return false;
     }
-    if (!IsCp1252Text(text)) {
-        QApplication::beep();
-        return true;
-    }
     if (entry.tmpl->style & res::kNumber) {
         for (QChar c : text) {
             if (c < u'0' || c > u'9') {
@@ -171,8 +166,7 @@ bool DialogKeys::EditKey(const DialogEntry& entry, QKeyEvent* event) {
     }
     int selected = 0;
     const int length = EditLength(entry.widget, &selected);
-    if (length - selected + static_cast<int>(text.size()) >
-        EditLimit(m_window.Dialog(), entry.tmpl->id)) {
+    if (length - selected + CharacterCount(text) > EditLimit(m_window.Dialog(), entry.tmpl->id)) {
         DialogAccess::Dispatch(m_window.Dialog(), entry.tmpl->id, Notification::MaxText);
         return true;
     }
@@ -262,12 +256,6 @@ bool DialogKeys::Filter(QWidget* control, QEvent* event) {
         return ClaimShortcut(static_cast<QKeyEvent*>(event));
     case QEvent::KeyPress:
         return KeyPress(control, static_cast<QKeyEvent*>(event));
-    case QEvent::InputMethod:
-        if (!IsCp1252Text(static_cast<QInputMethodEvent*>(event)->commitString())) {
-            QApplication::beep();
-            return true;
-        }
-        return false;
     case QEvent::FocusIn: {
         // Arriving by Tab or access key selects an edit's whole text, so that typing replaces
         // it (a single-line edit does so by itself).

@@ -3,6 +3,7 @@
 
 #include "platform/control_factory.h"
 #include "platform/dialog.h"
+#include "platform/dialog_window.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
@@ -20,15 +21,17 @@ namespace jubelio::platform::detail {
 
 namespace {
 
-bool HasLineBreak(const QString& text) {
-    return text.contains(u'\r') || text.contains(u'\n');
-}
-
 QString LineBreaksToBlanks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     return text;
+}
+
+void ReportRefusedInput(CDialog& dialog, int id) {
+    if (id != -1) {
+        DialogAccess::Dispatch(dialog, id, Notification::InputRefused);
+    }
 }
 
 } // namespace
@@ -44,15 +47,31 @@ int EditLimit(CDialog& dialog, int id) {
 
 int EditLength(const QWidget* edit, int* selected) {
     if (auto* line = qobject_cast<const QLineEdit*>(edit)) {
-        *selected = static_cast<int>(line->selectedText().size());
-        return static_cast<int>(line->text().size());
+        *selected = CharacterCount(line->selectedText());
+        return CharacterCount(line->text());
     }
     auto* multi = static_cast<const QPlainTextEdit*>(edit);
     const QString text = multi->toPlainText();
     const QString selection = multi->textCursor().selectedText();
     // A line break counts as CR LF, as the program reads it.
-    *selected = static_cast<int>(selection.size() + selection.count(QChar::ParagraphSeparator));
-    return static_cast<int>(text.size() + text.count(u'\n'));
+    *selected =
+        CharacterCount(selection) + static_cast<int>(selection.count(QChar::ParagraphSeparator));
+    return CharacterCount(text) + static_cast<int>(text.count(u'\n'));
+}
+
+bool HoldsRefusedControl(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool lineBreak = u == u'\r' || u == u'\n';
+        if (!lineBreak && (u < 0x20 || (u >= 0x7F && u <= 0x9F))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int LineEditUnits(int limitCharacters) {
+    return std::min(kDefaultEditLimit, 2 * limitCharacters);
 }
 
 bool IsReadOnlyEdit(const QWidget* edit) {
@@ -62,12 +81,26 @@ bool IsReadOnlyEdit(const QWidget* edit) {
     return static_cast<const QPlainTextEdit*>(edit)->isReadOnly();
 }
 
-QValidator::State Cp1252Validator::validate(QString& input, int&) const {
-    return IsCp1252Text(input) ? Acceptable : Invalid;
+// The longest start of `text` that takes at most `room` characters, a line break counting
+// `breakCost`; never ends between the two halves of a surrogate pair.
+QString CutToRoom(const QString& text, int room, int breakCost) {
+    qsizetype take = 0;
+    int used = 0;
+    while (take < text.size()) {
+        const bool pair = text[take].isHighSurrogate() && take + 1 < text.size() &&
+                          text[take + 1].isLowSurrogate();
+        const int cost = text[take] == u'\n' ? breakCost : 1;
+        if (used + cost > room) {
+            break;
+        }
+        used += cost;
+        take += pair ? 2 : 1;
+    }
+    return text.left(take);
 }
 
 bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText() && IsCp1252Text(source->text());
+    return source->hasText();
 }
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
@@ -75,46 +108,46 @@ void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QString text = source->text();
-    if (!IsCp1252Text(text)) {
-        QApplication::beep();
+    if (HoldsRefusedControl(text)) {
+        if (refused) {
+            refused();
+        }
         return;
     }
     if (limit) {
         int selected = 0;
         const int length = EditLength(this, &selected);
-        const int room = std::max(0, limit() - (length - selected));
         // Line breaks take two characters of the room each.
-        qsizetype take = 0;
-        int used = 0;
-        while (take < text.size()) {
-            const int cost = text[take] == u'\n' ? 2 : 1;
-            if (used + cost > room) {
-                break;
-            }
-            used += cost;
-            ++take;
-        }
-        text.truncate(take);
+        text = CutToRoom(text, std::max(0, limit() - (length - selected)), 2);
     }
     insertPlainText(text);
 }
 
-void SingleLineEdit::InsertBlanked(const QString& text) {
-    insert(LineBreaksToBlanks(text));
+void SingleLineEdit::InsertPasted(const QString& text) {
+    if (HoldsRefusedControl(text)) {
+        if (refused) {
+            refused();
+        }
+        return;
+    }
+    QString blanked = LineBreaksToBlanks(text);
+    if (limit) {
+        int selected = 0;
+        const int length = EditLength(this, &selected);
+        blanked = CutToRoom(blanked, std::max(0, limit() - (length - selected)), 1);
+    }
+    insert(blanked);
 }
 
-// Qt's own paste keeps line breaks; it still serves every text without one.
+// Qt's own paste keeps line breaks and counts UTF-16 units: every paste goes through ours.
 void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        const QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                          : QClipboard::Clipboard);
-        if (HasLineBreak(text)) {
-            InsertBlanked(text);
-            event->accept();
-            return;
-        }
+        InsertPasted(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                  : QClipboard::Clipboard));
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -126,14 +159,8 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     for (QAction* action : menu->actions()) {
         if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
             disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
-            connect(action, &QAction::triggered, this, [this] {
-                const QString text = QGuiApplication::clipboard()->text();
-                if (HasLineBreak(text)) {
-                    InsertBlanked(text);
-                } else {
-                    paste();
-                }
-            });
+            connect(action, &QAction::triggered, this,
+                    [this] { InsertPasted(QGuiApplication::clipboard()->text()); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -144,25 +171,37 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        const QString text = clipboard->text(QClipboard::Selection);
-        if (HasLineBreak(text)) {
-            deselect();
-            InsertBlanked(text);
-            event->accept();
-            return;
-        }
+        deselect();
+        InsertPasted(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void SingleLineEdit::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
-    if (!dropped || !HasLineBreak(dropped->text())) {
+    if (!dropped || !dropped->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
+    if (HoldsRefusedControl(dropped->text())) {
+        event->ignore();
+        if (refused) {
+            refused();
+        }
+        return;
+    }
     QMimeData blanked;
-    blanked.setText(LineBreaksToBlanks(dropped->text()));
+    QString text = LineBreaksToBlanks(dropped->text());
+    if (limit) {
+        // A drop inside the field moves text within it; one from outside adds to it.
+        int selected = 0;
+        const int length = EditLength(this, &selected);
+        const int room = event->source() == this ? limit() : limit() - length;
+        text = CutToRoom(text, std::max(0, room), 1);
+    }
+    blanked.setText(text);
     QDropEvent copy(event->position(), event->possibleActions(), &blanked, event->buttons(),
                     event->modifiers());
     QLineEdit::dropEvent(&copy);
@@ -185,13 +224,19 @@ QWidget* MakeEdit(const ControlSite& site, const res::ControlTemplate& control) 
         edit->document()->setDocumentMargin(1);
         edit->setPlainText(text);
         edit->limit = [&dialog = site.dialog, id = control.id] { return EditLimit(dialog, id); };
+        edit->refused = [&dialog = site.dialog, id = control.id] {
+            ReportRefusedInput(dialog, id);
+        };
         widget = edit;
     } else {
         auto* edit = new SingleLineEdit(site.parent);
         edit->setFrame((control.style & res::kBorder) != 0);
         edit->setReadOnly(readOnly);
-        edit->setValidator(new Cp1252Validator(edit));
         edit->setMaxLength(std::max<int>(kDefaultEditLimit, static_cast<int>(text.size())));
+        edit->limit = [&dialog = site.dialog, id = control.id] { return EditLimit(dialog, id); };
+        edit->refused = [&dialog = site.dialog, id = control.id] {
+            ReportRefusedInput(dialog, id);
+        };
         edit->setText(text);
         widget = edit;
     }

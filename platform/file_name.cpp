@@ -1,25 +1,20 @@
-// File names at the boundary between Windows-1252 text and the file system's encoding.
+// File names at the boundary between the program's UTF-8 texts and the file system, whose names
+// Qt 6 takes to be UTF-8 on every Unix system.
 #include "platform/file_name.h"
 
-#include "platform/qt_text.h"
-
-#include <QFile>
+#include "core/utf8.h"
 
 namespace jubelio::platform {
 
 std::string ToFileName(std::string_view text) {
-    return QFile::encodeName(ToQString(text)).toStdString();
+    return std::string(text);
 }
 
 std::optional<std::string> FromFileName(std::string_view name) {
-    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
-    const QString decoded = QFile::decodeName(bytes);
-    // Bytes that are not valid in the locale's encoding decode to replacement characters; such
-    // a lossy decoding shows when the text does not encode back to the same bytes.
-    if (QFile::encodeName(decoded) != bytes || !IsCp1252Text(decoded)) {
+    if (!IsUtf8(name)) {
         return std::nullopt;
     }
-    return FromQString(decoded);
+    return std::string(name);
 }
 
 } // namespace jubelio::platform

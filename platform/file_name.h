@@ -1,5 +1,5 @@
-// File names at the boundary: inside the program a path is Windows-1252 text; the file system
-// takes bytes in the locale's encoding (UTF-8 on every current Linux desktop).
+// File names at the boundary: inside the program a path is UTF-8 text; the file system takes
+// bytes, UTF-8 on every current Linux desktop (and for Qt 6 on every Unix system).
 #pragma once
 
 #include <optional>
@@ -8,12 +8,12 @@
 
 namespace jubelio::platform {
 
-// The file-system bytes for a Windows-1252 path; every byte maps to exactly one character.
+// The file-system bytes for a path.
 std::string ToFileName(std::string_view text);
 
-// The Windows-1252 text of a file-system name, or nullopt when the name holds a character the
-// code page cannot hold (or bytes that are not valid in the locale's encoding): such a name is
-// refused rather than turned into another one.
+// The text of a file-system name, or nullopt when its bytes are not UTF-8: such a name is refused
+// rather than turned into another one. The name is not normalized, so that it still names the
+// same file.
 std::optional<std::string> FromFileName(std::string_view name);
 
 } // namespace jubelio::platform

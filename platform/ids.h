@@ -25,6 +25,7 @@ enum class Notification {
     Clicked,         // push button, check box, radio button: the user pressed it
     KillFocus,       // edit: the input focus left the field for another control of the dialog
     MaxText,         // edit: a typed character was refused because the field is full
+    InputRefused,    // edit: a pasted or dropped text was refused: it holds a control character
     DoubleClick,     // list box with kNotify: double-click inside the list
     SelectionChange, // list box with kNotify: the user changed the selection
 };

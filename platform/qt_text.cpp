@@ -1,37 +1,39 @@
-// Windows-1252 <-> QString, one character per byte both ways.
+// UTF-8 <-> QString.
 #include "platform/qt_text.h"
 
-#include "core/cp1252.h"
+#include "core/unicode_text.h"
 
 namespace jubelio::platform {
 
-QString ToQString(std::string_view cp1252) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (char c : cp1252) {
-        // Every code point of the code page lies in the Basic Multilingual Plane.
-        text.append(QChar(static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c)))));
-    }
-    return text;
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string FromQString(const QString& text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) {
-        int byte = CodePointToCp1252(c.unicode());
-        bytes.push_back(byte < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(byte)));
-    }
-    return bytes;
-}
-
-bool IsCp1252Text(const QString& text) {
-    for (QChar c : text) {
-        if (CodePointToCp1252(c.unicode()) < 0) {
-            return false;
+    // Qt would write '?' for a half of a surrogate pair that has no other half.
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            if (whole.isNull()) {
+                whole = text;
+            }
+            whole[i] = QChar::ReplacementCharacter;
         }
     }
-    return true;
+    return ToNfc((whole.isNull() ? text : whole).toStdString());
+}
+
+int CharacterCount(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // The second half of a pair belongs to the character its first half started.
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 QString WindowTitleText(std::string_view caption) {

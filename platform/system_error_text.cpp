@@ -1,6 +1,7 @@
-// The system's wording for an error number, brought into Windows-1252.
+// The system's wording for an error number, in the program's UTF-8.
 #include "platform/system_error_text.h"
 
+#include "core/utf8.h"
 #include "platform/qt_text.h"
 
 #include <array>
@@ -23,14 +24,8 @@ std::string GetSystemErrorText(int errorNumber) {
     }
     std::array<char, 512> buffer{};
     const char* localized = strerror_r(errorNumber, buffer.data(), buffer.size());
-    // A translation the code page cannot hold (Greek, Russian, ...) gives way to the English
-    // wording instead of being shown with letters changed.
-    const QString translated = QString::fromLocal8Bit(localized);
-    std::string text = IsCp1252Text(translated) ? FromQString(translated) : std::string(english);
-    if (text.size() > kMaxTextLength) {
-        text.resize(kMaxTextLength);
-    }
-    return text;
+    const std::string text = FromQString(QString::fromLocal8Bit(localized));
+    return std::string(FirstCharacters(text, kMaxTextLength));
 }
 
 } // namespace jubelio::platform

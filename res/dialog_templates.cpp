@@ -12,7 +12,6 @@ namespace jubelio::res {
 
 namespace {
 
-using namespace jubelio::literals;
 using enum ControlKind;
 using platform::IDCANCEL;
 using platform::IDOK;
@@ -85,7 +84,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_DELETE_MONTH,      Edit,       131, 28,  24, 14, kShownField, ""},
             {IDC_DELETE_YEAR,       Edit,       155, 28,  24, 14, kShownField, ""},
             {IDC_DELETE_NAME_LABEL, StaticText,  19, 17,  27,  8, 0, "Navn", 0, IDC_DELETE_NAME},
-            {IDC_BIRTH_DATE_LABEL,  StaticText, 107, 15,  57,  8, 0, "Fødselsdato"_cp, 0,
+            {IDC_BIRTH_DATE_LABEL,  StaticText, 107, 15,  57,  8, 0, "Fødselsdato", 0,
                 IDC_DELETE_DAY},
             {IDC_DELETE_QUESTION,   Edit,        19, 50, 118, 14, kQuestionField, ""},
         }},
@@ -104,8 +103,8 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDOK,                PushButton, 100, 157,  50, 14, kTabStop, "&OK"},
             {IDCANCEL,            PushButton, 190, 157,  50, 14, kTabStop, "&Avbryt"},
             {IDC_DAY_LABEL,       StaticText,  79,  44,  14,  8, 0, "Dag", 0, IDC_DAY},
-            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned"_cp, 0, IDC_MONTH},
-            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår"_cp, 0, IDC_YEAR},
+            {IDC_MONTH_LABEL,     StaticText, 125,  45,  23,  8, 0, "Måned", 0, IDC_MONTH},
+            {IDC_YEAR_LABEL,      StaticText, 182,  46,  31,  8, 0, "Fødselsår", 0, IDC_YEAR},
             {IDC_NAME_LABEL,      StaticText,  79,  13,  38,  8, 0, "Navn", 0, IDC_NAME},
             {IDC_MEMO_LIST,       ListBox,     15,  88, 213, 42, kMemoList, ""},
             {IDC_MEMO_LIST_LABEL, StaticText,  21,  78,  50,  8, 0, "Minnebok", 0, IDC_MEMO_LIST},
@@ -117,7 +116,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_MEMO_KEY,           Edit,         7, 39,  40, 14, kField, ""},
             // Multi-line without want-return: Enter still confirms the dialog.
             {IDC_MEMO_COMMENT,       Edit,         7, 68, 172, 18, kField | kMultiLine, ""},
-            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År"_cp, 0, IDC_MEMO_KEY},
+            {IDC_MEMO_KEY_LABEL,     StaticText,   7, 28,  24,  8, 0, "År", 0, IDC_MEMO_KEY},
             {IDC_MEMO_COMMENT_LABEL, StaticText,   7, 56,  63,  8, 0, "Kommentar", 0, IDC_MEMO_COMMENT},
             {IDC_MEMO_HELP,          PushButton, 129, 41,  50, 14, kTabStop, "&Hjelp"},
             {IDC_MEMO_NAME,          Edit,         7,  7, 117, 14, kTextField, ""},
@@ -158,7 +157,7 @@ const std::array<DialogTemplate, 10>& Templates() {
         {IDD_LANGUAGE, 186, 95, kModal, kProgramName, kSansSerif, 8, 0, {
             {IDOK,                PushButton,  129,  7,  50, 14, kDefault, "&OK"},
             {IDCANCEL,            PushButton,  129, 24,  50, 14, kTabStop, "&Cancel"},
-            {IDC_LANGUAGE_PROMPT, Edit,         18, 36,  92, 14, kTextField, "Velg språk"_cp},
+            {IDC_LANGUAGE_PROMPT, Edit,         18, 36,  92, 14, kTextField, "Velg språk"},
             {IDC_NORWEGIAN,       RadioButton,  27, 64,  53, 10, kGroup, "&Norsk"},
             // No text of its own: the label 1073 beside it names it, and its key selects it.
             {IDC_ENGLISH,         RadioButton,  91, 64,  12, 10, 0, ""},
@@ -171,7 +170,7 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDCANCEL,          PushButton, 129, 24, 50, 14, kTabStop, "&Avbryt"},
             {IDC_UNDO_HELP,     PushButton, 129, 42, 50, 14, kTabStop, "&Hjelp"},
             {IDC_UNDO_QUESTION, StaticText,  17, 15, 80, 36, 0,
-                "Angre alt og gå tilbake til siste lagring?"_cp},
+                "Angre alt og gå tilbake til siste lagring?"},
         }},
     }};
     return templates;

@@ -1,5 +1,5 @@
 // The program's texts in both languages, one row per text, reached by Text(id, language). Texts
-// are Windows-1252, as everywhere inside the program. A row marked kOneLanguage reads the same in
+// are UTF-8, as everywhere inside the program. A row marked kOneLanguage reads the same in
 // both languages on purpose. The words of the display line (ages, months, days, the
 // congratulation) stay with the display-line rule in core/display_line.cpp, which depends on
 // nothing; texts composed around a path or a number keep their fixed parts here. The command
@@ -49,6 +49,8 @@ enum class TextId {
     kReplaceUnread,
     kReplaceChanged,
     kOriginalKept,
+    kSaveAsUtf8Question,
+    kSettingNotStored,
     kCannotChangeDirectory,
     // The main window's messages.
     kSamePersonKept,
@@ -155,12 +157,14 @@ enum class TextId {
     kRefusedNameNotHeld,
     // Before the import saves over a register file with lines the register does not keep.
     kImportKeptCopy,
+    // The import added a name Windows-1252 cannot hold, so the register is UTF-8 from now on.
+    kImportNowUtf8,
+    // A paste or a drop into a field was refused: it holds a control character.
+    kInputRefused,
     kCount
 };
 
 namespace texts {
-
-using namespace jubelio::literals;
 
 enum class Languages { kBoth, kOneLanguage };
 
@@ -183,31 +187,31 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kHelp, "&Help", "&Hjelp"},
     {TextId::kQuitQuestion, "Dou you really want to quit?\n\n", "Vil du virkelig slutte?\n\n"},
     {TextId::kUndoAllQuestion, "Undo everything since last save?",
-     "Angre alt og gå tilbake til siste lagring?"_cp},
+     "Angre alt og gå tilbake til siste lagring?"},
     {TextId::kUndoAllHelp,
      "By pressing the OK button, all changes since last save, or since\nthe program was started , "
      "will be undone.",
      "Ved å trykke OK her vil alle endringer siden siste lagring,\neller siden programmet ble "
-     "startet, slettes.\n"_cp},
-    {TextId::kLanguagePrompt, "Choose Language", "Velg språk"_cp},
+     "startet, slettes.\n"},
+    {TextId::kLanguagePrompt, "Choose Language", "Velg språk"},
     {TextId::kLanguageNorwegian, "&Norwegian", "&Norsk"},
     // The Norwegian label has no access key.
     {TextId::kLanguageEnglish, "&English", "Engelsk"},
     {TextId::kDeleteQuestion, "Do you want to delete this record?", "Vil du fjerne denne posten?"},
     {TextId::kNameLabel, "Name:", "Navn:"},
-    {TextId::kDateOfBirthLabel, "Date of birth:", "Fødselsdato:"_cp},
+    {TextId::kDateOfBirthLabel, "Date of birth:", "Fødselsdato:"},
     {TextId::kJubelioFiles, "Jubelio data files *.jub", "Jubelio data filer *.jub"},
     {TextId::kAllFiles, "All files *.*", "Alle filer *.*"},
     {TextId::kUnusableFileName,
      "This file name holds a character that the program cannot use. Please choose another name.",
-     "Filnavnet har et tegn som programmet ikke kan bruke. Velg et annet navn."_cp},
+     "Filnavnet har et tegn som programmet ikke kan bruke. Velg et annet navn."},
     {TextId::kCannotRead, "Error: Cannot read ", "Feil: kunne ikke lese fra "},
     {TextId::kCannotWrite, "Error: Cannot write to ", "Feil: kunne ikke skrive til "},
     {TextId::kRescueWritten,
      "The changes could not be saved to data.jub. So that nothing is lost, the whole register "
      "has been written to the file\n\n",
      "Endringene kunne ikke lagres i data.jub. For at ingenting skal gå tapt, er hele registeret "
-     "skrevet til filen\n\n"_cp},
+     "skrevet til filen\n\n"},
     {TextId::kRescueLoadAgain, "\n\nYou can load it again with File, Load Backup.",
      "\n\nDu kan hente det inn igjen med Fil, Last sikkerhetskopi."},
     {TextId::kRescueFailed,
@@ -219,16 +223,28 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "data.jub could not be read when the program started. Saving now replaces the file with the "
      "register shown here.\n\nDo you want to replace data.jub?",
      "data.jub kunne ikke leses da programmet startet. Lagrer du nå, erstattes filen med "
-     "registeret som vises her.\n\nVil du erstatte data.jub?"_cp},
+     "registeret som vises her.\n\nVil du erstatte data.jub?"},
     {TextId::kReplaceChanged,
      "data.jub has been changed by another program since it was read or saved here. Saving now "
      "loses those changes.\n\nDo you want to replace data.jub?",
      "data.jub er endret av et annet program siden den ble lest eller lagret her. Lagrer du nå, "
-     "går de endringene tapt.\n\nVil du erstatte data.jub?"_cp},
+     "går de endringene tapt.\n\nVil du erstatte data.jub?"},
     {TextId::kOriginalKept,
      "data.jub held lines this program does not keep. The file as it was has been copied to\n\n",
      "data.jub hadde linjer som dette programmet ikke tar vare på. Filen slik den var, er kopiert "
-     "til\n\n"_cp},
+     "til\n\n"},
+    {TextId::kSaveAsUtf8Question,
+     "The register holds names with letters that the Windows-1252 code page of data.jub cannot "
+     "hold. Do you want to save the register as UTF-8 from now on?\n\nOlder copies of Jubelio and "
+     "other programs that read Windows-1252 will then show every letter outside A to Z wrongly, "
+     "æ, ø and å included. No leaves the register unsaved.",
+     "Registeret har navn med bokstaver som tegnsettet Windows-1252 i data.jub ikke kan holde. "
+     "Vil du lagre registeret som UTF-8 fra nå av?\n\nEldre utgaver av Jubelio og andre "
+     "programmer som leser Windows-1252, vil da vise alle bokstaver utenom A til Z feil, også æ, "
+     "ø og å. Nei lar registeret være ulagret."},
+    {TextId::kSettingNotStored,
+     "The register was saved, but the language setting could not be stored in ",
+     "Registeret ble lagret, men språkvalget kunne ikke lagres i "},
     // Said when going back to the folder the program works in fails after a chooser: a message
     // from the program's early days that was never translated.
     OneLanguage(TextId::kCannotChangeDirectory, "Could not change to directory"),
@@ -236,23 +252,23 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "The change was not made: a person with the same name and date of birth is already in the "
      "list.\nThe person has been kept as before.",
      "Endringen ble ikke gjort: en person med samme navn og fødselsdato finnes allerede i "
-     "listen.\nPersonen er beholdt slik den var."_cp},
+     "listen.\nPersonen er beholdt slik den var."},
     {TextId::kNoMoreItems, "No more items in list", "Det er ingen flere elementer i listen"},
     // The hidden import is a developer's door; its message was only ever written in Norwegian.
-    OneLanguage(TextId::kImportFileMissing, "kunne ikke åpne jubelio.txt"_cp),
+    OneLanguage(TextId::kImportFileMissing, "kunne ikke åpne jubelio.txt"),
     // Added to the system menu once at start-up; relabelling by language never reaches it.
     OneLanguage(TextId::kSystemMenuAbout, "&About Jubelio..."),
     {TextId::kMenuFile, "&File", "&Fil"},
     {TextId::kMenuHelp, "Hel&p", "&Hjelp"},
     {TextId::kMenuSaveBackup, "&Save to backup", "&Ta sikkerhetskopi"},
     {TextId::kMenuLoadBackup, "&Load Backup", "&Last sikkerhetskopi"},
-    {TextId::kMenuLanguage, "L&anguage", "S&pråk"_cp},
+    {TextId::kMenuLanguage, "L&anguage", "S&pråk"},
     {TextId::kMenuExit, "E&xit", "&Slutt"},
     {TextId::kMenuHelpHelp, "&Help", "&Hjelp"},
     {TextId::kMenuAbout, "&About", "&Om Jubelio"},
-    {TextId::kDisplayListName, "Birthdays", "Fødselsdager"_cp},
+    {TextId::kDisplayListName, "Birthdays", "Fødselsdager"},
     {TextId::kPictureDescription, "Birthday cake with one candle above a large red J",
-     "Bursdagskake med ett lys over en stor rød J"_cp},
+     "Bursdagskake med ett lys over en stor rød J"},
     {TextId::kButtonEdit, "&Edit", "&Endre"},
     {TextId::kButtonNew, "&New", "&Ny"},
     {TextId::kButtonDelete, "&Delete", "&Fjern"},
@@ -268,29 +284,28 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kReverse, "&Reverse", "&Baklengs"},
     {TextId::kDayDigitsOnly, "Use only digits in the Day field",
      "Kun tall er tillatt i dato feltet"},
-    {TextId::kDayRange, "Day number must be between 1 and 31", "Dato må være mellom 1 og 31"_cp},
+    {TextId::kDayRange, "Day number must be between 1 and 31", "Dato må være mellom 1 og 31"},
     {TextId::kMonthDigitsOnly, "Use only digits in the Month field",
-     "Kun tall er tillatt i måned feltet"_cp},
-    {TextId::kMonthRange, "Month number must be between 1 and 12",
-     "Måned må være mellom 1 og 12"_cp},
+     "Kun tall er tillatt i måned feltet"},
+    {TextId::kMonthRange, "Month number must be between 1 and 12", "Måned må være mellom 1 og 12"},
     {TextId::kYearDigitsOnly, "Use only digits in the Date of Year field",
-     "Kun tall er tillatt i Fødselsår feltet"_cp},
-    {TextId::kNotLeapYear, "%d is not leap year.", "%d er ikke skuddår."_cp},
+     "Kun tall er tillatt i Fødselsår feltet"},
+    {TextId::kNotLeapYear, "%d is not leap year.", "%d er ikke skuddår."},
     {TextId::kNotGregorianLeapYear, "%d is not leap year according to the Gregorian calendar,",
-     "%d er ikke skuddår etter Gregoriansk kalender"_cp},
+     "%d er ikke skuddår etter Gregoriansk kalender"},
     {TextId::kNoSuchDay, "Error in date, \nit is not %d days in month number %d",
-     "Feil i dato,\ndet er ikke %d dager i måned nummer %d"_cp},
+     "Feil i dato,\ndet er ikke %d dager i måned nummer %d"},
     {TextId::kEmptyName, "The Name field must contain a string",
-     "Navnefeltet må inneholde en tekst"_cp},
+     "Navnefeltet må inneholde en tekst"},
     {TextId::kHashInName, "The Name field cannot contain any hash ('#') characters",
      "Navnefeltet kan ikke inneholde skigard ('#') "},
     {TextId::kHashInYear, "The Year field cannot contain any hash ('#') characters",
-     "Årsfeltet kan ikke inneholde skigard ('#') "_cp},
+     "Årsfeltet kan ikke inneholde skigard ('#') "},
     {TextId::kPersonMemoListLabel, "Memo List", "Minnebok"},
     {TextId::kPersonNameLabel, "Name", "Navn"},
     {TextId::kPersonDayLabel, "Day", "Dag"},
-    {TextId::kPersonMonthLabel, "Month", "Måned"_cp},
-    {TextId::kPersonYearLabel, "Year", "År"_cp},
+    {TextId::kPersonMonthLabel, "Month", "Måned"},
+    {TextId::kPersonYearLabel, "Year", "År"},
     {TextId::kPersonMemoButton, "&Write in Memo List", "&Skriv i Minnebok"},
     {TextId::kPersonNewCaption, "Insert person", "Legg inn ny person"},
     {TextId::kPersonEditCaption, "Edit person", "Endre persondata"},
@@ -304,7 +319,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "En person kan ha høyst %max% tegn; ved siden av lengst mulig navn og dato gir det "
      "minneboken plass til %room% tegn, medregnet ett skilletegn foran hvert element. Med "
      "dette elementet ville den ha %size% tegn.\n"
-     "Fjern eller forkort andre elementer først."_cp},
+     "Fjern eller forkort andre elementer først."},
     {TextId::kPersonHelpNoName,
      "Insert name and date of birth. Use two digits for day of\n"
      "the month field, two digits for the month field and four for the year field.\n"
@@ -314,14 +329,14 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Bruk to siffer for dag i måneden og to for\n"
      "månedsnummeret og fire siffer for året.\n\n"
      "Det kan også føres en minnebok for hver person\n"
-     "ved å klikke på 'Skriv i minnebok' knappen\n"_cp},
+     "ved å klikke på 'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpNoMemo,
      "Click the field you want to edit and insert new data\n"
      "\nTo create a memo list for the person click the\n"
      "'Write in Memo List' button\n",
      "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
      "For å skrive i minneboken, klikk på\n"
-     "'Skriv i minnebok' knappen\n"_cp},
+     "'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpWithMemo,
      "Click the field you want to edit and insert new data\n"
      "\nTo edit or remove an element of the memo list double-click\n"
@@ -332,10 +347,10 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "For å endre minneboken, dobbeltklikk på den linjen\n"
      "du vil endre eller fjerne.\n\n"
      "For å skrive mer i minneboken, klikk på\n"
-     "'Skriv i minnebok' knappen\n"_cp},
+     "'Skriv i minnebok' knappen\n"},
     {TextId::kMemoCaption, "Insert data in memo list", "Legg inn data i minnebok"},
     {TextId::kMemoRemove, "&Delete", "&Fjern"},
-    {TextId::kMemoKeyLabel, "Year:", "År:"_cp},
+    {TextId::kMemoKeyLabel, "Year:", "År:"},
     {TextId::kMemoCommentLabel, "Comment:", "Kommentar:"},
     {TextId::kMemoHashRefused, "The Memo list cannot contain any hash ('#') characters",
      "Minneboken kan ikke inneholde skigard ('#')"},
@@ -343,7 +358,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "The memo list does not keep so short an element.\n"
      "The Year and Comment fields must together hold at least two characters.",
      "Minneboken tar ikke vare på et så kort element.\n"
-     "Feltene År og Kommentar må til sammen ha minst to tegn."_cp},
+     "Feltene År og Kommentar må til sammen ha minst to tegn."},
     {TextId::kMemoHelpBeforeName,
      "Insert date of the year and a short sentence for what you want to remember.\n"
      "The system puts that date and text into a list attached to each person's record.\n"
@@ -351,7 +366,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Her kan du skrive inn for eksempel et årstall og en setning i minneboken.\n"
      "Setningen og årstallet havner i en liste for den valgte personen.\n"
      "Det er en slik liste for hver person.\n\n"
-     "Vil du for eksempel huske at du ga en vase i bursdagsgave til\n"_cp},
+     "Vil du for eksempel huske at du ga en vase i bursdagsgave til\n"},
     {TextId::kMemoHelpAfterName,
      " in 1998, you write 1998 in the upper field\n"
      "and Vase in the lower field, and then press the OK button\n\n"
@@ -361,7 +376,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      " i 1998, skriver du 1998 i øverste felt\n"
      "og Vase i nederste felt og trykker på OK\n\n"
      "Det øverste feltet er en sorteringsnøkkel for listen, og et årstall er bare et forslag,\n"
-     "du kan bruke hvilket ord du vil i dette feltet."_cp},
+     "du kan bruke hvilket ord du vil i dette feltet."},
     {TextId::kBackupCancel, "&Cancel:", "&Avbryt:"},
     {TextId::kLoadBackupPrompt,
      "Insert the backup diskette in the station and press OK\n\n\nDisk station:\n",
@@ -372,17 +387,17 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Sett inn disketten med sikkerhetskopien i\n"
      "diskettstasjon A: og trykk OK.\n\n"},
     {TextId::kLoadBackupHelpWhere, "The data are located on a file named 'data.jub'\n\n",
-     "Dataene ligger på en fil med navn 'data.jub'\n\n"_cp},
+     "Dataene ligger på en fil med navn 'data.jub'\n\n"},
     {TextId::kLoadBackupHelpAddToExisting,
      "If 'Add to existing data' is ticked, both the backup and the\n"
      "existing data are used. Otherwise all existing data are deleted\n"
      "before the backup is loaded.\n\n",
      "Er 'Legg til eksisterende data' krysset av, brukes både\n"
      "sikkerhetskopien og de eksisterende dataene. Ellers slettes\n"
-     "alle eksisterende data før sikkerhetskopien lastes inn.\n\n"_cp},
+     "alle eksisterende data før sikkerhetskopien lastes inn.\n\n"},
     {TextId::kLoadBackupHelpSave,
      "The data are not stored permanently until the Save button is pressed.\n",
-     "Dataene lagres ikke permanent før du trykker på 'Lagre'.\n"_cp},
+     "Dataene lagres ikke permanent før du trykker på 'Lagre'.\n"},
     {TextId::kSaveBackupCaption, "Save to backup", "Ta sikkerhetskopi"},
     {TextId::kSaveBackupPrompt,
      "Insert diskette in the station and press OK\n\n\nBackup to file:\n",
@@ -408,21 +423,21 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "\n"
      "Kopien kan også gi dataene til en annen som bruker jubelio.\n"
      "\n"
-     "Når kopien gis til en annen, kan det være lurt å ikke ta med minneboken"_cp},
+     "Når kopien gis til en annen, kan det være lurt å ikke ta med minneboken"},
     {TextId::kMainHelpIntro,
      "Jubelio is a practical birthday register that helps you remember your friends' \n"
-     "birthdays; it can also record memorable events or episodes for each person.\n\n"_cp,
+     "birthdays; it can also record memorable events or episodes for each person.\n\n",
      "Jubelio er et praktisk fødselsdagsregister som hjelper deg å holde rede på dine \n"
-     "venners merkedager og andre hendelser og episoder du ikke vil glemme.\n"_cp},
+     "venners merkedager og andre hendelser og episoder du ikke vil glemme.\n"},
     {TextId::kMainHelpDoubleClick,
-     "Change data for a person in the list by double-clicking the name. \n"_cp,
-     "Endre dataene til en person ved å dobbeltklikke navnet.\n"_cp},
+     "Change data for a person in the list by double-clicking the name. \n",
+     "Endre dataene til en person ved å dobbeltklikke navnet.\n"},
     {TextId::kMainHelpRest,
      "Insert a new person by clicking the 'New' button and edit the pop-up \n"
      "dialog box; the program calculates the time to the next birthdays and the age of the "
-     "individuals. \n"_cp,
+     "individuals. \n",
      "Legg til en ny person ved å trykke \"Ny\" og fylle ut feltene i dialogvinduet som \n"
-     "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."_cp},
+     "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."},
     {TextId::kProgramHelp,
      "Jubelio help\n\n"
      "This program is meant to help you remember your \n"
@@ -441,7 +456,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Since many people found it nice and practical, I decided to\n"
      "port it to a robust and user-friendly windowed program.\n\n"
      "If you have comments, find errors, or only want to say thank you for the freeware\n"
-     "(I appreciate that), you can find me by e-mail: "_cp,
+     "(I appreciate that), you can find me by e-mail: ",
      "Jubelio hjelp\n\n"
      "Med programmet får du både en oversikt over fødselsdager\n"
      "og en enkel minnebok som hører til hver person du legger inn.\n"
@@ -457,25 +472,35 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Da flere syntes et slikt register var praktisk, tok jeg bryet med å\n"
      "oppgradere det til et robust og brukervennlig vindusprogram.\n"
      "\nHar du kommentarer, finner du feil, eller vil du bare si takk for gratisprogrammet\n"
-     "(noe jeg setter pris på), kan jeg nås på e-post: "_cp},
-    {TextId::kAboutWhat, "Database for birthdays and memorable events\n"_cp,
-     "Fødselsdagsregister og minnebok\n\n"_cp},
-    {TextId::kAboutWrittenBy, "Written by "_cp, "Skrevet av "_cp},
-    {TextId::kAboutWrittenWhen, " in 2026.\n\n"_cp, " i 2026.\n\n"_cp},
-    {TextId::kAboutFree, "Jubelio is free software. "_cp, "Jubelio er fri programvare."_cp},
-    {TextId::kNotificationTitle, "Birthdays", "Fødselsdager"_cp},
+     "(noe jeg setter pris på), kan jeg nås på e-post: "},
+    {TextId::kAboutWhat, "Database for birthdays and memorable events\n",
+     "Fødselsdagsregister og minnebok\n\n"},
+    {TextId::kAboutWrittenBy, "Written by ", "Skrevet av "},
+    {TextId::kAboutWrittenWhen, " in 2026.\n\n", " i 2026.\n\n"},
+    {TextId::kAboutFree, "Jubelio is free software. ", "Jubelio er fri programvare."},
+    {TextId::kNotificationTitle, "Birthdays", "Fødselsdager"},
     {TextId::kImportAdded, "Added: ", "Lagt til: "},
-    {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "_cp},
+    {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "},
     {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},
     {TextId::kRefusedNoName, "no name", "uten navn"},
-    {TextId::kRefusedNoBirthday, "no birthday", "uten fødselsdag"_cp},
-    {TextId::kRefusedNoBirthYear, "birthday without a year", "fødselsdag uten år"_cp},
-    {TextId::kRefusedBadBirthday, "birthday not understood", "fødselsdagen kan ikke leses"_cp},
+    {TextId::kRefusedNoBirthday, "no birthday", "uten fødselsdag"},
+    {TextId::kRefusedNoBirthYear, "birthday without a year", "fødselsdag uten år"},
+    {TextId::kRefusedBadBirthday, "birthday not understood", "fødselsdagen kan ikke leses"},
     {TextId::kRefusedNameNotHeld, "the name has characters the register cannot hold",
      "navnet har tegn registeret ikke kan lagre"},
     {TextId::kImportKeptCopy,
      "data.jub held lines the register does not keep; the file as it was is copied to: ",
-     "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "_cp},
+     "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "},
+    {TextId::kImportNowUtf8,
+     "data.jub is saved as UTF-8 from now on, for names that Windows-1252 cannot hold; older "
+     "copies of Jubelio show letters outside A to Z wrongly.",
+     "data.jub lagres som UTF-8 fra nå av, for navn som Windows-1252 ikke kan holde; eldre "
+     "utgaver av Jubelio viser bokstaver utenom A til Z feil."},
+    {TextId::kInputRefused,
+     "The pasted text was not taken: it holds a control character (such as a tab) that a field "
+     "cannot hold.",
+     "Teksten som ble limt inn, ble ikke tatt med: den har et styretegn (for eksempel tabulator) "
+     "som et felt ikke kan holde."},
 }};
 
 // Every row stands at its id.

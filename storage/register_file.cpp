@@ -2,6 +2,8 @@
 #include "storage/register_file.h"
 
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "storage/file_io.h"
 
 #include <algorithm>
@@ -34,6 +36,57 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Records this long or shorter are not written back by a save.
 constexpr std::size_t kLongestDroppedRecord = 2;
 
+// Whether the text holds `count` characters or fewer; a character takes one to four bytes, so
+// most texts are told by their size alone.
+bool HasAtMostCharacters(std::string_view text, std::size_t count) {
+    if (text.size() <= count) {
+        return true;
+    }
+    return text.size() <= 4 * count && CountCharacters(text) <= count;
+}
+
+} // namespace
+
+RegisterEncoding EncodingOf(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        return RegisterEncoding::kUtf8WithMark;
+    }
+    if (!IsAscii(bytes) && IsUtf8(bytes)) {
+        return RegisterEncoding::kUtf8;
+    }
+    return RegisterEncoding::kWindows1252;
+}
+
+namespace {
+
+// Turns the file's bytes into its text in UTF-8, without its byte-order mark, and gives the
+// encoding they were in.
+RegisterEncoding MakeText(std::string& contents) {
+    const RegisterEncoding encoding = EncodingOf(contents);
+    switch (encoding) {
+    case RegisterEncoding::kUtf8WithMark:
+        contents.erase(0, kByteOrderMark.size());
+        break;
+    case RegisterEncoding::kUtf8:
+        break;
+    case RegisterEncoding::kWindows1252:
+        if (!IsAscii(contents)) {
+            contents = Utf8FromCp1252(contents);
+        }
+        break;
+    }
+    return encoding;
+}
+
+// A record as the register keeps it: a text typed elsewhere may hold combining marks that
+// another program did not compose. Windows-1252 texts are composed already.
+std::string TakenRecord(std::string_view record, RegisterEncoding encoding) {
+    if (encoding == RegisterEncoding::kWindows1252 || IsAscii(record)) {
+        return std::string(record);
+    }
+    return ToNfc(record);
+}
+
 } // namespace
 
 RegisterFileRead ReadRegisterLines(const std::string& path) {
@@ -44,26 +97,25 @@ RegisterFileRead ReadRegisterLines(const std::string& path) {
         return result;
     }
     result.opened = true;
-    std::string_view text = contents;
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    result.encoding = MakeText(contents);
+    const std::string_view text = contents;
     // One allocation for the list, not one for every doubling while it grows.
     result.records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
                            1);
     ForEachLine(text, [&](std::string_view line, bool endedByLf) {
-        std::size_t length = line.size() + (endedByLf ? 1 : 0);
-        if (length < kShortestRecordLine || !line.starts_with(kRecordPrefix)) {
+        const std::size_t lineEnd = endedByLf ? 1 : 0;
+        if (!line.starts_with(kRecordPrefix) ||
+            HasAtMostCharacters(line, kShortestRecordLine - 1 - lineEnd)) {
             if (!line.empty()) {
                 result.linesLeftOut = true;
             }
             return;
         }
         std::string_view record = line.substr(kRecordPrefix.size());
-        if (record.size() <= kLongestDroppedRecord) {
+        if (HasAtMostCharacters(record, kLongestDroppedRecord)) {
             result.linesLeftOut = true;
         }
-        result.records.emplace_back(record);
+        result.records.push_back(TakenRecord(record, result.encoding));
     });
     return result;
 }
@@ -76,7 +128,10 @@ RegisterFileRead ReadTextImport(const std::string& path) {
         return result;
     }
     result.opened = true;
-    ForEachLine(contents, [&](std::string_view line, bool) { result.records.emplace_back(line); });
+    result.encoding = MakeText(contents);
+    ForEachLine(contents, [&](std::string_view line, bool) {
+        result.records.push_back(TakenRecord(line, result.encoding));
+    });
     return result;
 }
 
@@ -99,7 +154,7 @@ std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords)
         const std::string& record = lists.Record(i);
         std::string reduced = reducedRecords ? ReducedRecord(record) : std::string();
         std::string_view line = reducedRecords ? std::string_view(reduced) : record;
-        if (line.size() <= 2) {
+        if (HasAtMostCharacters(line, kLongestDroppedRecord)) {
             continue;
         }
         text += kRecordPrefix;
@@ -107,6 +162,21 @@ std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords)
         text += "\r\n";
     }
     return text;
+}
+
+std::optional<std::string> EncodeRegisterText(std::string_view text, RegisterEncoding encoding) {
+    switch (encoding) {
+    case RegisterEncoding::kUtf8:
+        return std::string(text);
+    case RegisterEncoding::kUtf8WithMark:
+        return std::string(kByteOrderMark) + std::string(text);
+    case RegisterEncoding::kWindows1252:
+        break;
+    }
+    if (IsAscii(text)) {
+        return std::string(text);
+    }
+    return Cp1252FromUtf8(text);
 }
 
 } // namespace jubelio

@@ -6,6 +6,7 @@
 #include "core/register_lists.h"
 #include "storage/file_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,16 @@
 namespace jubelio {
 
 inline constexpr std::string_view kRecordPrefix = "1001:";
+
+// How a register file's bytes stand for its texts. Inside the program every text is UTF-8.
+enum class RegisterEncoding {
+    // Every register older programs wrote, and every new one: one byte per character.
+    kWindows1252,
+    // Saved by an editor: UTF-8 without a byte-order mark.
+    kUtf8,
+    // Saved by this program once the register held a text Windows-1252 cannot hold.
+    kUtf8WithMark,
+};
 
 struct RegisterFileRead {
     // False when the file could not be opened or could not be read to its end; then `records`
@@ -25,22 +36,34 @@ struct RegisterFileRead {
     // A line holding something that the next save will not write back: no "1001:" prefix, too
     // short, or a record of two characters or fewer.
     bool linesLeftOut = false;
+    // How the file was written, so that a save writes it the same way.
+    RegisterEncoding encoding = RegisterEncoding::kWindows1252;
 };
 
-// The records of a register file in file order. A line is taken whole however long; LF ends a
-// line and a CR directly before it goes with it; a last line without line end counts. Lines
-// shorter than seven characters (an LF counted as one) or not beginning with "1001:" are
-// skipped. A UTF-8 byte-order mark at the very start is no part of the first line. Needs read
-// access only; anything but a regular file is refused without reading.
+// Which encoding a register file's bytes are in: UTF-8 when they start with a UTF-8 byte-order
+// mark, or when they are UTF-8 throughout and hold at least one character of two bytes or more
+// (a file saved by an editor); Windows-1252 otherwise, as every older register is.
+RegisterEncoding EncodingOf(std::string_view bytes);
+
+// The records of a register file in file order, as UTF-8 texts in normalization form C. A line
+// is taken whole however long; LF ends a line and a CR directly before it goes with it; a last
+// line without line end counts. Lines shorter than seven characters (an LF counted as one) or not
+// beginning with "1001:" are skipped. The byte-order mark of a UTF-8 file is no part of the first
+// line. Needs read access only; anything but a regular file is refused without reading.
 RegisterFileRead ReadRegisterLines(const std::string& path);
 
 // Every line of the import file is a record of its own, without prefix and without its line end
-// (the same line ends as above); an empty line is an empty record.
+// (the same line ends and encodings as above); an empty line is an empty record.
 RegisterFileRead ReadTextImport(const std::string& path);
 
-// The file's bytes for the record store in its order: "1001:" + record + CR LF for every record
-// longer than two characters; with `reducedRecords` each record is cut to name and date first.
+// The register's text for the record store in its order: "1001:" + record + CR LF for every
+// record longer than two characters; with `reducedRecords` each record is cut to name and date
+// first. UTF-8, as every text inside the program.
 std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords);
+
+// The bytes of a register's text in an encoding; nullopt when Windows-1252 is asked for and the
+// text holds a character it cannot hold.
+std::optional<std::string> EncodeRegisterText(std::string_view text, RegisterEncoding encoding);
 
 // Name and date only: "name#day month year#" as the record parses.
 std::string ReducedRecord(std::string_view record);

@@ -24,10 +24,12 @@ int RegisterSession::Load(RegisterModel& model) {
         if (!m_unread) {
             m_state = {};
             m_keepOriginal = false;
+            m_encoding = RegisterEncoding::kWindows1252;
         }
         return read.error;
     }
     m_state = read.state;
+    m_encoding = read.encoding;
     m_unread = false;
     m_keepOriginal = read.linesLeftOut;
     return 0;
@@ -52,8 +54,28 @@ std::optional<SaveQuestion> RegisterSession::PendingQuestion() const {
     return std::nullopt;
 }
 
-std::string RegisterSession::Compose(const RegisterLists& lists, bool reducedRecords) const {
-    return ComposeRegisterText(lists, reducedRecords);
+std::optional<std::string> RegisterSession::Encode(const RegisterLists& lists, bool reducedRecords,
+                                                   const SaveAnswer& answer, SaveOutcome& outcome) {
+    const std::string text = ComposeRegisterText(lists, reducedRecords);
+    if (std::optional<std::string> bytes = EncodeRegisterText(text, m_encoding)) {
+        return bytes;
+    }
+    if (!answer(SaveQuestion::kSaveAsUtf8)) {
+        outcome.step = SaveStep::kDeclined;
+        outcome.declined = SaveQuestion::kSaveAsUtf8;
+        return std::nullopt;
+    }
+    m_encoding = RegisterEncoding::kUtf8WithMark;
+    outcome.nowUtf8 = true;
+    return EncodeRegisterText(text, m_encoding);
+}
+
+std::string RegisterSession::RescueBytes(const RegisterLists& lists) const {
+    const std::string text = ComposeRegisterText(lists, false);
+    if (std::optional<std::string> bytes = EncodeRegisterText(text, m_encoding)) {
+        return *bytes;
+    }
+    return *EncodeRegisterText(text, RegisterEncoding::kUtf8WithMark);
 }
 
 SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& answer,
@@ -62,6 +84,10 @@ SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& 
     if (const auto question = PendingQuestion(); question && !answer(*question)) {
         outcome.step = SaveStep::kDeclined;
         outcome.declined = question;
+        return outcome;
+    }
+    const std::optional<std::string> bytes = Encode(lists, false, answer, outcome);
+    if (!bytes) {
         return outcome;
     }
     if (m_keepOriginal && CurrentState(m_path).exists) {
@@ -75,7 +101,7 @@ SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& 
     }
     m_keepOriginal = false;
     FileState written;
-    outcome.error = SaveFileSafely(m_path, Compose(lists, false), &written);
+    outcome.error = SaveFileSafely(m_path, *bytes, &written);
     if (outcome.error != 0) {
         return outcome;
     }
@@ -93,8 +119,9 @@ ClosingOutcome RegisterSession::SaveOnClosing(const RegisterLists& lists, const 
                                               std::optional<std::string_view> languageSetting) {
     ClosingOutcome closing;
     // The changes go to a file of their own before anything can wait for the user.
-    if (PendingQuestion()) {
-        closing.rescue = WriteRescueFile(Compose(lists, false));
+    if (PendingQuestion() ||
+        !EncodeRegisterText(ComposeRegisterText(lists, false), m_encoding).has_value()) {
+        closing.rescue = WriteRescueFile(RescueBytes(lists));
     }
     closing.save = Save(lists, answer, languageSetting);
     if (closing.save.step == SaveStep::kSaved) {
@@ -103,21 +130,30 @@ ClosingOutcome RegisterSession::SaveOnClosing(const RegisterLists& lists, const 
         }
         closing.rescue = {};
     } else if (!closing.rescued()) {
-        closing.rescue = WriteRescueFile(Compose(lists, false));
+        closing.rescue = WriteRescueFile(RescueBytes(lists));
     }
     return closing;
 }
 
-int RegisterSession::WriteOther(const std::string& path, const RegisterLists& lists,
-                                bool reducedRecords) {
+SaveOutcome RegisterSession::WriteOther(const std::string& path, const RegisterLists& lists,
+                                        bool reducedRecords, const SaveAnswer& answer) {
+    SaveOutcome outcome;
+    const std::optional<std::string> bytes = Encode(lists, reducedRecords, answer, outcome);
+    if (!bytes) {
+        return outcome;
+    }
     FileState written;
-    const int error = SaveFileSafely(path, Compose(lists, reducedRecords), &written);
-    if (error == 0 && CurrentState(m_path) == written) {
+    outcome.error = SaveFileSafely(path, *bytes, &written);
+    if (outcome.error != 0) {
+        return outcome;
+    }
+    outcome.step = SaveStep::kSaved;
+    if (CurrentState(m_path) == written) {
         // The backup went onto data.jub itself: that is now the file as this session wrote it.
         m_state = written;
         m_unread = false;
     }
-    return error;
+    return outcome;
 }
 
 } // namespace jubelio

@@ -24,6 +24,9 @@ enum class SaveQuestion {
     kReplaceUnread,
     // Another program has changed data.jub since this session read or last wrote it.
     kReplaceChanged,
+    // The register is kept in Windows-1252 and holds a text that code page cannot hold: the
+    // register would be saved in UTF-8 from now on, which older readers show wrongly.
+    kSaveAsUtf8,
 };
 
 // True lets the save go on. The window asks the user; the command line answers by its rule.
@@ -44,6 +47,8 @@ struct SaveOutcome {
     std::string keptOriginal;
     // The language setting could not be stored after the register was saved: its errno.
     int settingError = 0;
+    // This save turned the register from Windows-1252 to UTF-8.
+    bool nowUtf8 = false;
 };
 
 // The save on closing: as Save, and when the register could not be saved (declined or failed)
@@ -88,17 +93,28 @@ public:
     ClosingOutcome SaveOnClosing(const RegisterLists& lists, const SaveAnswer& answer,
                                  std::optional<std::string_view> languageSetting);
 
-    // Writes the register (reduced records: names and dates only) to another file, a backup.
-    // When that file is data.jub itself, this session takes the written file as its own. 0 or
-    // the errno.
-    int WriteOther(const std::string& path, const RegisterLists& lists, bool reducedRecords);
+    // Writes the register (reduced records: names and dates only) to another file, a backup, in
+    // the register's encoding; asks kSaveAsUtf8 as Save does. When that file is data.jub itself,
+    // this session takes the written file as its own.
+    SaveOutcome WriteOther(const std::string& path, const RegisterLists& lists, bool reducedRecords,
+                           const SaveAnswer& answer);
+
+    // How data.jub is written: as it was read, Windows-1252 for a new register.
+    RegisterEncoding Encoding() const { return m_encoding; }
 
 private:
-    // The question the next save has to ask first, if any.
+    // The question the next save has to ask first about data.jub as it stands, if any.
     std::optional<SaveQuestion> PendingQuestion() const;
-    std::string Compose(const RegisterLists& lists, bool reducedRecords) const;
+    // The register's bytes in its encoding; after a yes to kSaveAsUtf8, in UTF-8 from now on.
+    // nullopt when the question was answered no.
+    std::optional<std::string> Encode(const RegisterLists& lists, bool reducedRecords,
+                                      const SaveAnswer& answer, SaveOutcome& outcome);
+    // The register's bytes for a rescue file: in its encoding when that holds every text, else
+    // in UTF-8 with its byte-order mark, so that nothing is lost.
+    std::string RescueBytes(const RegisterLists& lists) const;
 
     std::string m_path;
+    RegisterEncoding m_encoding = RegisterEncoding::kWindows1252;
     // data.jub as this session last read or wrote it.
     FileState m_state;
     // data.jub exists but could not be read.

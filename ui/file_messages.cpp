@@ -49,6 +49,11 @@ std::string ReplaceChangedQuestion(Language language) {
     return std::string(Text(TextId::kReplaceChanged, language));
 }
 
+std::string SettingNotStoredMessage(Language language, std::string_view path,
+                                    std::string_view systemText) {
+    return Compose(Text(TextId::kSettingNotStored, language), path, systemText);
+}
+
 std::string OriginalKeptNotice(Language language, std::string_view rescuePath) {
     std::string text(Text(TextId::kOriginalKept, language));
     text += rescuePath;

@@ -25,6 +25,10 @@ std::string RescueFailedNotice(Language language, std::string_view systemText);
 std::string ReplaceUnreadQuestion(Language language);
 std::string ReplaceChangedQuestion(Language language);
 
+// The register was saved but the language setting could not be stored in the profile at path.
+std::string SettingNotStoredMessage(Language language, std::string_view path,
+                                    std::string_view systemText);
+
 // data.jub held lines the program does not keep; the file as it was is at rescuePath.
 std::string OriginalKeptNotice(Language language, std::string_view rescuePath);
 

@@ -22,13 +22,11 @@ namespace jubelio {
 
 namespace {
 
-using namespace jubelio::literals;
-
 // A setting that the code page cannot hold fails the build here rather than showing garbled.
-constexpr std::string_view kAuthor = JUBELIO_AUTHOR ""_cp;
-constexpr std::string_view kFeedbackAddress = JUBELIO_FEEDBACK_ADDRESS ""_cp;
+constexpr std::string_view kAuthor = JUBELIO_AUTHOR "";
+constexpr std::string_view kFeedbackAddress = JUBELIO_FEEDBACK_ADDRESS "";
 // Follows the program's name at the head of the About text.
-constexpr std::string_view kVersionLine = " " JUBELIO_VERSION "\n"_cp;
+constexpr std::string_view kVersionLine = " " JUBELIO_VERSION "\n";
 
 // Each text has to fit the work area it was designed for, terminator included.
 constexpr std::size_t kMainHelpArea = 1000;

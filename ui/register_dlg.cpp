@@ -189,6 +189,7 @@ void CRegisterDlg::OnDestroy() {
         unsigned type = platform::MB_OK;
         if (closing.save.step == SaveStep::kSaved) {
             m_dirty = 0;
+            ReportSettingError(closing.save.settingError);
         } else {
             if (closing.save.step == SaveStep::kFailed) {
                 text = WriteErrorMessage(Language(), kRegisterFileName,
@@ -374,31 +375,57 @@ int CRegisterDlg::LoadDataFile() {
 
 bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecords) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
-    const int error = resolved.ok()
-                          ? m_session.WriteOther(resolved.fileName, m_model.Lists(), reducedRecords)
-                          : resolved.error;
-    if (error != 0) {
+    SaveOutcome outcome;
+    if (resolved.ok()) {
+        outcome = m_session.WriteOther(resolved.fileName, m_model.Lists(), reducedRecords,
+                                       [this](SaveQuestion q) { return AskBeforeSaving(q); });
+    } else {
+        outcome.error = resolved.error;
+    }
+    if (outcome.step == SaveStep::kDeclined) {
+        return false;
+    }
+    if (outcome.step == SaveStep::kFailed) {
         platform::MessageBox(
-            this, WriteErrorMessage(Language(), path, platform::GetSystemErrorText(error)),
+            this, WriteErrorMessage(Language(), path, platform::GetSystemErrorText(outcome.error)),
             std::nullopt, platform::MB_OK);
         return false;
     }
-    StoreLanguageSetting();
+    ReportSettingError(StoreProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey,
+                                         SettingFromLanguage(m_languageCode)));
     return true;
 }
 
-void CRegisterDlg::StoreLanguageSetting() {
-    WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey,
-                      SettingFromLanguage(m_languageCode));
+void CRegisterDlg::ReportSettingError(int error) {
+    if (error != 0) {
+        platform::MessageBox(this,
+                             SettingNotStoredMessage(Language(), Displayable(SettingsProfilePath()),
+                                                     platform::GetSystemErrorText(error)),
+                             Text(TextId::kCaption, Language()),
+                             platform::MB_OK | platform::MB_ICONWARNING);
+    }
 }
 
 bool CRegisterDlg::AskBeforeSaving(SaveQuestion question) {
-    const std::string text = question == SaveQuestion::kReplaceUnread
-                                 ? ReplaceUnreadQuestion(Language())
-                                 : ReplaceChangedQuestion(Language());
-    return platform::MessageBox(this, text, Text(TextId::kCaption, Language()),
-                                platform::MB_YESNO | platform::MB_ICONWARNING |
-                                    platform::MB_DEFBUTTON2) == platform::IDYES;
+    std::string text;
+    // Replacing a file loses what is in it, so No is the default there; saving in UTF-8 loses
+    // nothing.
+    unsigned type = platform::MB_YESNO | platform::MB_ICONWARNING;
+    switch (question) {
+    case SaveQuestion::kReplaceUnread:
+        text = ReplaceUnreadQuestion(Language());
+        type |= platform::MB_DEFBUTTON2;
+        break;
+    case SaveQuestion::kReplaceChanged:
+        text = ReplaceChangedQuestion(Language());
+        type |= platform::MB_DEFBUTTON2;
+        break;
+    case SaveQuestion::kSaveAsUtf8:
+        text = Text(TextId::kSaveAsUtf8Question, Language());
+        break;
+    }
+    return platform::MessageBox(this, text, Text(TextId::kCaption, Language()), type) ==
+           platform::IDYES;
 }
 
 void CRegisterDlg::SaveRegister() {
@@ -409,6 +436,7 @@ void CRegisterDlg::SaveRegister() {
         SettingFromLanguage(m_languageCode));
     if (outcome.step == SaveStep::kSaved) {
         m_dirty = 0;
+        ReportSettingError(outcome.settingError);
     } else if (outcome.step == SaveStep::kFailed) {
         platform::MessageBox(this,
                              WriteErrorMessage(Language(), kRegisterFileName,

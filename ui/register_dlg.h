@@ -113,8 +113,8 @@ private:
     int LoadDataFile();
     // The question a save of data.jub asks before it goes on; true for yes.
     bool AskBeforeSaving(SaveQuestion question);
-    // Stores the language code in the settings profile, as every written register file does.
-    void StoreLanguageSetting();
+    // Tells the user that the language setting could not be stored (errno), when it could not.
+    void ReportSettingError(int error);
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
 

@@ -14,7 +14,6 @@
 
 namespace jubelio {
 
-using namespace jubelio::literals;
 using platform::IDOK;
 
 namespace {

@@ -155,9 +155,17 @@ void DialogDriver::Focus(int id) {
 
 void DialogDriver::Type(int id, std::string_view text) {
     Focus(id);
-    for (QChar c : ToQString(text)) {
+    const QString typed = ToQString(text);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        // One key press per character: a character outside the Basic Multilingual Plane comes
+        // as both halves of its surrogate pair at once, as a keyboard or an input method sends it.
+        const qsizetype units =
+            typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        const QString character = typed.mid(i, units);
+        i += units - 1;
         // Handlers may move the focus while typing goes on (a full field hands it on).
-        QTest::sendKeyEvent(QTest::Click, FocusTarget(m_dialog), KeyOf(c), QString(c),
+        QTest::sendKeyEvent(QTest::Click, FocusTarget(m_dialog), KeyOf(character[0]), character,
                             Qt::NoModifier);
         if (!m_dialog.HasWindow() || detail::DialogAccess::IsEnding(m_dialog)) {
             return;

@@ -13,8 +13,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
-
 struct FieldCase {
     DateField field;
     std::string text;
@@ -42,10 +40,10 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
     const std::string monthRange = "Month number must be between 1 and 12";
     const std::string yearForm = "Use only digits in the Date of Year field";
     const std::string dayFormN = "Kun tall er tillatt i dato feltet";
-    const std::string dayRangeN{"Dato må være mellom 1 og 31"_cp};
-    const std::string monthFormN{"Kun tall er tillatt i måned feltet"_cp};
-    const std::string monthRangeN{"Måned må være mellom 1 og 12"_cp};
-    const std::string yearFormN{"Kun tall er tillatt i Fødselsår feltet"_cp};
+    const std::string dayRangeN{"Dato må være mellom 1 og 31"};
+    const std::string monthFormN{"Kun tall er tillatt i måned feltet"};
+    const std::string monthRangeN{"Måned må være mellom 1 og 12"};
+    const std::string yearFormN{"Kun tall er tillatt i Fødselsår feltet"};
     const auto D = DateField::Day;
     const auto M = DateField::Month;
     const auto Y = DateField::Year;
@@ -168,15 +166,14 @@ TEST(CheckPerson, DateNameAndHashInBothLanguages) {
         {"", "7", "3", "19#0", 'E', emptyName},
         {"A#", "7", "3", "19#0", 'E', hashName},
         // Norwegian.
-        {"Anna", "29", "2", "1999", 'N', "1999 er ikke skudd\xE5r."},
+        {"Anna", "29", "2", "1999", 'N', "1999 er ikke skuddår."},
         {"Anna", "29", "2", "1900", 'N',
-         std::string{"1900 er ikke skuddår etter Gregoriansk kalender"_cp}},
+         std::string{"1900 er ikke skuddår etter Gregoriansk kalender"}},
         {"Anna", "31", "4", "1962", 'N',
-         std::string{"Feil i dato,\ndet er ikke 31 dager i måned nummer 4"_cp}},
-        {"", "7", "3", "1962", 'N', std::string{"Navnefeltet må inneholde en tekst"_cp}},
+         std::string{"Feil i dato,\ndet er ikke 31 dager i måned nummer 4"}},
+        {"", "7", "3", "1962", 'N', std::string{"Navnefeltet må inneholde en tekst"}},
         {"A#", "7", "3", "1962", 'N', "Navnefeltet kan ikke inneholde skigard ('#') "},
-        {"Anna", "7", "3", "19#0", 'N',
-         std::string{"Årsfeltet kan ikke inneholde skigard ('#') "_cp}},
+        {"Anna", "7", "3", "19#0", 'N', std::string{"Årsfeltet kan ikke inneholde skigard ('#') "}},
         {"Anna", "7", "3", "1962", 'N', std::nullopt},
         // Any code but 'N' is English.
         {"", "7", "3", "1962", 'n', emptyName},

@@ -16,7 +16,6 @@
 namespace jubelio::cli {
 namespace {
 
-using namespace literals;
 using Day = std::tuple<int, int, int>;
 
 Date NextDay(Date d) {
@@ -132,8 +131,8 @@ TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
 TEST(IcsExport, NamesMemosAndUids) {
     const std::string longName(60, 'x');
     const std::vector<std::string> records = {
-        std::string("Ærlig, Øystein; Å\\ \"sjef\""_cp) + "#1 5 1970# #2001 tur#2003 fest",
-        longName + std::string("æøå"_cp) + longName + "#2 5 1970#",
+        std::string("Ærlig, Øystein; Å\\ \"sjef\"") + "#1 5 1970# #2001 tur#2003 fest",
+        longName + std::string("æøå") + longName + "#2 5 1970#",
         "Bad date#31 4 1970#",
     };
     const CalendarExport plain = ComposeCalendar(ListsOf(records), false, "20261214T100000Z");

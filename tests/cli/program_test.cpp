@@ -1,7 +1,6 @@
 // The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
 // exit statuses, standard output and error, the register and the files it writes, and the
 // notification on a private session bus with a stand-in notification service.
-#include "cli/code_page.h"
 #include "cli/register_today.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -25,7 +24,6 @@ extern char** environ;
 namespace jubelio::cli {
 namespace {
 
-using namespace literals;
 using Env = std::map<std::string, std::string>;
 
 struct Result {
@@ -141,7 +139,7 @@ std::string BornInDays(std::string_view name, int days) {
 }
 
 std::string LineToday(const std::string& record, char language) {
-    return Utf8FromCp1252(MakeDisplayLine(record, LocalToday(), LanguageOfCode(language)));
+    return MakeDisplayLine(record, LocalToday(), LanguageOfCode(language));
 }
 
 TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
@@ -196,7 +194,7 @@ TEST_F(ProgramTest, UpcomingPrintsTheWindowsLinesInChronologicalOrder) {
 
 TEST_F(ProgramTest, UpcomingInNorwegianIsUtf8) {
     StoreLanguage('N');
-    const std::string record = BornInDays("Bjørn Ødegård"_cp, 1);
+    const std::string record = BornInDays("Bjørn Ødegård", 1);
     WriteRegister({record});
     const Result result = RunIn({"--upcoming", "1"});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -392,7 +390,7 @@ protected:
 
 TEST_F(NotifyTest, OneNotificationWithTitleAndLines) {
     StoreLanguage('N');
-    const std::string first = BornInDays("Tom & Åse"_cp, 0);
+    const std::string first = BornInDays("Tom & Åse", 0);
     const std::string second = BornInDays("Liv <Lie>", 2);
     WriteRegister({second, first, BornInDays("Far Away", 40)});
     StartService();

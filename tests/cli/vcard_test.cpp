@@ -15,8 +15,6 @@
 namespace jubelio::cli {
 namespace {
 
-using namespace literals;
-
 std::vector<VCardContact> ReadSample(std::string_view file) {
     const std::string text =
         test::ReadBytes(std::string(JUBELIO_VCARD_SAMPLES) + "/" + std::string(file));
@@ -131,9 +129,9 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     contacts.push_back(contacts[0]); // the same person twice in the file
 
     const ImportResult result = ImportContacts(lists, contacts, today, Language::kNorwegian);
-    EXPECT_EQ(result.added, 4);
+    EXPECT_EQ(result.added, 5);
     EXPECT_EQ(result.alreadyThere, 2);
-    ASSERT_EQ(lists.Count(), 5u);
+    ASSERT_EQ(lists.Count(), 6u);
 
     std::vector<std::string> records;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
@@ -142,31 +140,30 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     }
     // Chronological from today, 14 December.
     const std::string longName = std::string(
-        "Kristoffer Alexander Johannessen-Haugland med et navn som må bråtes over to linjer"_cp);
+        "Kristoffer Alexander Johannessen-Haugland med et navn som må bråtes over to linjer");
     const std::vector<std::string> expected = {
-        std::string(
-            "Anna Marie Lind Sørensen og en veldig lang tekst som går over flere linjer"_cp) +
+        std::string("Anna Marie Lind Sørensen og en veldig lang tekst som går over flere linjer") +
             "#31 12 1975#",
-        std::string("Ingrid Ødegård#1 1 1903#"_cp),
+        std::string("Ingrid Ødegård#1 1 1903#"),
+        std::string("张伟#1 1 1985#"),
         existing,
-        std::string("Bjørn Ødegård#7 3 1962#"_cp),
+        std::string("Bjørn Ødegård#7 3 1962#"),
         longName + "#14 7 1980#",
     };
     EXPECT_EQ(records, expected);
 
     const std::string report = ImportReport(result, Language::kNorwegian);
-    EXPECT_EQ(report, "Lagt til: 4\n"
+    EXPECT_EQ(report, "Lagt til: 5\n"
                       "Fantes fra før: 2\n"
                       "Ikke lagt til:\n"
                       "  Kari Berg: uten fødselsdag\n"
                       "  Lise Uten År: fødselsdag uten år\n"
-                      "  张伟: navnet har tegn registeret ikke kan lagre\n"
                       "  Gammel Tekst: fødselsdagen kan ikke leses\n"
                       "  Mona Dag: fødselsdag uten år\n"
                       "  -: uten navn\n"
                       "  Hash # Name: navnet har tegn registeret ikke kan lagre\n");
     EXPECT_TRUE(ImportReport(result, Language::kEnglish)
-                    .starts_with("Added: 4\nAlready there: 2\nNot added:\n"));
+                    .starts_with("Added: 5\nAlready there: 2\nNot added:\n"));
 }
 
 TEST(VCardImport, LongNamesAreCutAsNewCutsThem) {

@@ -1,6 +1,6 @@
-// UTF-8 to Windows-1252, the one conversion behind the _cp literal and the contacts import:
-// every character the code page holds comes through, anything else stops the conversion.
-#include "core/cp1252.h"
+// UTF-8 to Windows-1252, the conversion behind writing a register in the code page: every
+// character the code page holds comes through, anything else stops the conversion.
+#include "core/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,6 @@
 
 namespace jubelio {
 namespace {
-
-std::optional<std::string> Converted(std::string_view utf8) {
-    std::string out;
-    if (!ConvertUtf8ToCp1252(utf8, [&out](char byte) { out.push_back(byte); })) {
-        return std::nullopt;
-    }
-    return out;
-}
 
 TEST(Cp1252Test, UnicodeTextBecomesItsBytesOrIsRefused) {
     struct Case {
@@ -44,9 +36,8 @@ TEST(Cp1252Test, UnicodeTextBecomesItsBytesOrIsRefused) {
         {"invalid lead", "\xFF", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Converted(c.utf8), c.bytes) << c.name;
+        EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.bytes) << c.name;
     }
-    static_assert("F\xC3\xB8r \xE2\x82\xAC"_cp == "F\xF8r \x80");
 }
 
 } // namespace

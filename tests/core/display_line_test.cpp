@@ -11,8 +11,6 @@
 namespace jubelio {
 namespace {
 
-using namespace literals;
-
 constexpr Date k13Feb1999{1999, 2, 13};
 
 struct Case {
@@ -35,29 +33,29 @@ TEST(DisplayLineTest, CountdownAndCongratulation) {
         {"Anna Lind#7 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in 22 days"},
         {"Anna Lind#7 3 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 37 år om 22 dager"_cp)},
+         std::string("Anna Lind              fyller 37 år om 22 dager")},
         {"Anna Lind#13 2 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 today, CONGRATULATIONS!"},
         {"Anna Lind#13 2 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 37 år i dag, GRATULERER!"_cp)},
+         std::string("Anna Lind              fyller 37 år i dag, GRATULERER!")},
         {"Anna Lind#14 2 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 day "},
         {"Anna Lind#14 2 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 37 år om  1 dag  "_cp)},
+         std::string("Anna Lind              fyller 37 år om  1 dag  ")},
         {"Anna Lind#12 2 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 38 in 11 months and 27 days"},
         {"Anna Lind#12 2 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 38 år om 11 måneder og 27 dager"_cp)},
+         std::string("Anna Lind              fyller 38 år om 11 måneder og 27 dager")},
         {"Anna Lind#20 4 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  2 months and  7 days"},
         {"Anna Lind#13 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 month  and  0 days"},
         {"Anna Lind#13 3 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 37 år om  1 måned   og  0 dager"_cp)},
+         std::string("Anna Lind              fyller 37 år om  1 måned   og  0 dager")},
         {"Anna Lind#14 3 1962#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 37 in  1 month  and  1 day "},
         {"Anna Lind#14 3 1962#", k13Feb1999, Language::kNorwegian,
-         std::string("Anna Lind              fyller 37 år om  1 måned   og  1 dag  "_cp)},
+         std::string("Anna Lind              fyller 37 år om  1 måned   og  1 dag  ")},
         {"Anna Lind#12 3 1999#",
          {1999, 3, 13},
          Language::kEnglish,
@@ -176,13 +174,13 @@ TEST(DisplayLineTest, LongNamesArePrintedWholeAndPushTheRest) {
     const std::string name500(500, 'x');
     const Case cases[] = {
         {name22 + "#7 3 1962#", k13Feb1999, Language::kNorwegian,
-         name22 + std::string(" fyller 37 år om 22 dager"_cp)},
+         name22 + std::string(" fyller 37 år om 22 dager")},
         {name24 + "#7 3 1962#", k13Feb1999, Language::kEnglish, name24 + " reach 37 in 22 days"},
         {name22 + "y#7 3 1962#", k13Feb1999, Language::kEnglish, name22 + "y  reach 37 in 22 days"},
         {name500 + "#12 2 1962#", k13Feb1999, Language::kEnglish,
          name500 + " reach 38 in 11 months and 27 days"},
         {name500 + "#12 2 1962#", k13Feb1999, Language::kNorwegian,
-         name500 + std::string(" fyller 38 år om 11 måneder og 27 dager"_cp)},
+         name500 + std::string(" fyller 38 år om 11 måneder og 27 dager")},
     };
     ExpectLines(std::begin(cases), std::end(cases));
 }

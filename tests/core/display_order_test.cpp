@@ -13,7 +13,6 @@
 namespace jubelio {
 namespace {
 
-using namespace literals;
 using Records = std::vector<std::string>;
 
 constexpr Date k13Feb1999{1999, 2, 13};
@@ -52,9 +51,9 @@ struct OrderCase {
 
 TEST(DisplayOrderTest, InsertionKeepsEachOrder) {
     const std::string zoe = "Zoe#1 1 1#";
-    const std::string aseUpper = std::string("Åse#1 1 1#"_cp);
-    const std::string oyvind = std::string("Øyvind#1 1 1#"_cp);
-    const std::string aseLower = std::string("åse#1 1 1#"_cp);
+    const std::string aseUpper = std::string("Åse#1 1 1#");
+    const std::string oyvind = std::string("Øyvind#1 1 1#");
+    const std::string aseLower = std::string("åse#1 1 1#");
     const Records names = {zoe,      aseLower,    "Anna#1 1 1#", oyvind, "Anna Lind#1 1 1#",
                            aseUpper, "bob#1 1 1#"};
     const Records alphabetical = {"Anna Lind#1 1 1#", "Anna#1 1 1#", "bob#1 1 1#", zoe,
@@ -298,8 +297,7 @@ TEST_F(RebuildTest, PlacesEveryRecordAnewWithFreshLines) {
     EXPECT_EQ(RecordsOf(lists), (Records{"Mar1#1 3 1960#", "Feb12#12 2 1960#", "Feb13#13 2 1960#",
                                          "Feb14#14 2 1960#"}));
     ExpectFreshLines(march1, Language::kNorwegian);
-    EXPECT_EQ(lists.Line(0),
-              std::string("Mar1                   fyller 39 år i dag, GRATULERER!"_cp));
+    EXPECT_EQ(lists.Line(0), std::string("Mar1                   fyller 39 år i dag, GRATULERER!"));
 
     RebuildLists(lists, kSortAlphabetical, kReversed, k13Feb1999, Language::kEnglish);
     EXPECT_EQ(RecordsOf(lists), (Records{"Mar1#1 3 1960#", "Feb14#14 2 1960#", "Feb13#13 2 1960#",

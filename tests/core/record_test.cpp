@@ -40,7 +40,7 @@ TEST(ParseRecordTest, SplitsIntoFiveTexts) {
         {"Anna#7 3 1962xy", {"Anna", "7", "3", "1962", "y"}},
         {"Anna#7 3 1962#memo#with#hashes", {"Anna", "7", "3", "1962", "memo#with#hashes"}},
         {"Anna#7 3 1962#line\nbreak", {"Anna", "7", "3", "1962", "line\nbreak"}},
-        {"\xC5se \xD8yvind#1 1 1#", {"\xC5se \xD8yvind", "1", "1", "1", ""}},
+        {"Åse Øyvind#1 1 1#", {"Åse Øyvind", "1", "1", "1", ""}},
     };
     for (const Case& c : cases) {
         const PersonRecord parsed = ParseRecord(c.record);

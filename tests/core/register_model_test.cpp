@@ -21,7 +21,6 @@
 namespace jubelio {
 namespace {
 
-using namespace literals;
 using Records = std::vector<std::string>;
 
 int Iterations(int fallback) {
@@ -89,8 +88,8 @@ private:
         return texts[Below(N)];
     }
 
-    static constexpr const char* kNames[] = {"Anna", "anna",   "ANNA",   "Anna Lind", "Bo",
-                                             "bo",   "\xC5se", "\xE5se", "",          "Zoe"};
+    static constexpr const char* kNames[] = {"Anna", "anna", "ANNA", "Anna Lind", "Bo",
+                                             "bo",   "Åse",  "åse",  "",          "Zoe"};
     static constexpr const char* kDays[] = {"7",  "07", "007", "1",          "29",
                                             "31", "0",  "",    "2147483647", "99999999999"};
     static constexpr const char* kMonths[] = {"2", "02", "3", "3",  "12",

@@ -240,8 +240,8 @@ std::string RecordFrom(FuzzedDataProvider& data) {
     if (data.ConsumeIntegralInRange(0, 7) == 0) {
         return data.ConsumeRandomLengthString(64);
     }
-    constexpr std::array<const char*, 8> kNames = {"Anna", "anna", "Anna Lind", "\xC5se",
-                                                   "Zoe",  "",     "\xD8yvind", "Per"};
+    constexpr std::array<const char*, 8> kNames = {"Anna", "anna", "Anna Lind", "Åse",
+                                                   "Zoe",  "",     "Øyvind",    "Per"};
     constexpr std::array<const char*, 8> kYears = {"1962", "1950", "-44", "",
                                                    "2000", "1",    "-",   "0"};
     const std::string name = kNames[data.ConsumeIntegralInRange<std::size_t>(0, 7)];

@@ -127,8 +127,7 @@ TEST(Accessibility, NamesFollowTheirLabelsAndExplicitNames) {
         dialog.GetDlgItem(IDC_NAME_LABEL).SetWindowText("&Navn");
         EXPECT_EQ(Name(d, IDC_NAME), "Navn");
         EXPECT_EQ(Name(d, IDC_NAME_LABEL), "Navn");
-        SetAccessibleName(dialog.GetDlgItem(IDC_LIST), "F\xF8"
-                                                       "dselsdager");
+        SetAccessibleName(dialog.GetDlgItem(IDC_LIST), "Fødselsdager");
         EXPECT_EQ(Name(d, IDC_LIST), "Fødselsdager");
         d.Click(IDOK);
     });

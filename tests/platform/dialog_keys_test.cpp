@@ -1,5 +1,4 @@
 // The keyboard and focus rules of dialogs, driven with real key presses and clicks.
-#include "core/cp1252.h"
 #include "platform/testing/scripted_run.h"
 #include "test_form.h"
 
@@ -13,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,7 +21,6 @@
 namespace jubelio::platform::test {
 namespace {
 
-using namespace jubelio::literals;
 using testing::DialogDriver;
 using testing::ScriptedRun;
 using Log = std::vector<std::string>;
@@ -157,7 +156,7 @@ TEST(DialogKeys, NumberFieldRefusesTypedNonDigits) {
 TEST(DialogKeys, FieldsTakeEveryWindows1252Character) {
     ScriptedRun run;
     RecordingForm form;
-    const std::string typed(" Fødselsår € Œuvre ‰ ÿ"_cp);
+    const std::string typed(" Fødselsår € Œuvre ‰ ÿ");
     run.OnDialog(kFormTemplate.id, [&](DialogDriver& d) {
         d.Type(IDC_FIELD, typed);
         d.Type(IDC_NOTE, typed);
@@ -168,26 +167,66 @@ TEST(DialogKeys, FieldsTakeEveryWindows1252Character) {
     EXPECT_EQ(form.note, typed);
 }
 
-// A character the code page cannot hold is refused, never changed into another one.
-TEST(DialogKeys, FieldsRefuseCharactersOutsideWindows1252TypedOrPasted) {
+// Names in any script are typed and pasted as they are; the field's text comes back in UTF-8.
+TEST(DialogKeys, FieldsTakeCharactersOfEveryScriptTypedOrPasted) {
     for (int id : {IDC_FIELD, IDC_NOTE}) {
         SCOPED_TRACE(id);
         ScriptedRun run;
         RecordingForm form;
         run.OnDialog(kFormTemplate.id, [id](DialogDriver& d) {
-            d.Type(id, "ab");
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                                QString(QChar(0x0142)), Qt::NoModifier);
-            QApplication::clipboard()->setText(QStringLiteral("x\u0394y"));
+            d.Type(id, "Łukasz Żółć Иван 王 ");
+            QApplication::clipboard()->setText(QStringLiteral("Nguy\u1EC5n \u0394"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(d.Text(id), "ab");
-            QApplication::clipboard()->setText(QStringLiteral("c\u00e6"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(d.Text(id), "abc\xe6");
+            EXPECT_EQ(d.Text(id), "Łukasz Żółć Иван 王 Nguyễn Δ");
             d.Escape();
         });
         form.DoModal();
     }
+}
+
+// A paste that carries a control character (a tab, an escape, a NUL) is refused whole, and the
+// field reports it so that its dialog can say why; a line break is no reason.
+TEST(DialogKeys, APastedControlCharacterIsRefusedAndReported) {
+    for (int id : {IDC_FIELD, IDC_NOTE}) {
+        SCOPED_TRACE(id);
+        for (const QString& pasted : {QStringLiteral("a\tb"), QStringLiteral("a\x1B[31mb"),
+                                      QString(QChar(0)) + u'x', QStringLiteral("a\u0085b")}) {
+            ScriptedRun run;
+            RecordingForm form;
+            run.OnDialog(kFormTemplate.id, [id, &pasted](DialogDriver& d) {
+                d.Type(id, "ok");
+                QApplication::clipboard()->setText(pasted);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(d.Text(id), "ok");
+                d.Escape();
+            });
+            form.DoModal();
+            EXPECT_NE(std::find(form.log.begin(), form.log.end(),
+                                id == IDC_FIELD ? "refused field" : "refused note"),
+                      form.log.end());
+        }
+    }
+}
+
+// Limits count characters, whatever script and however many bytes: typing stops at the limit and
+// a paste is cut there, never inside a character.
+TEST(DialogKeys, LimitsCountCharacters) {
+    ScriptedRun run;
+    RecordingForm form;
+    run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
+        Control& field = d.Dialog().GetDlgItem(IDC_FIELD);
+        field.SetLimitText(3);
+        d.Type(IDC_FIELD, "Ł王\xF0\x9F\x8E\x82x");
+        EXPECT_EQ(d.Text(IDC_FIELD), "Ł王\xF0\x9F\x8E\x82");
+        field.SetWindowText("a");
+        d.Focus(IDC_FIELD);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QApplication::clipboard()->setText(QStringLiteral("\u00D8\U0001F382\u00E5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.Text(IDC_FIELD), "aØ\xF0\x9F\x8E\x82");
+        d.Escape();
+    });
+    form.DoModal();
 }
 
 // A single-line field shows no line break, and one in a name or year would split the record

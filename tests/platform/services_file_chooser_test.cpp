@@ -57,7 +57,7 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
     fs::create_directories(m_dir / "sub" / "v1.2");
     struct Case {
         std::string answer;   // file-system bytes, as the chooser gives them
-        std::string expected; // Windows-1252, below m_dir
+        std::string expected; // below m_dir
     };
     const std::string dir = m_dir.string();
     const Case cases[] = {
@@ -66,10 +66,8 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
         {"notes.txt", "notes.txt"},
         {"sub/v1.2/data", "sub/v1.2/data.JUB"},
         {dir + "/sub/copy", "sub/copy.JUB"},
-        {"F\xC3\xB8"
-         "dsel",
-         "F\xF8"
-         "dsel.JUB"},
+        {"Fødsel", "Fødsel.JUB"},
+        {"Łódź", "Łódź.JUB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -82,30 +80,34 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
     }
 }
 
-// In a folder whose name the code page cannot hold, the file is named from that folder, which
-// becomes the working directory; a name the code page cannot hold is refused and asked again.
-TEST_F(FileChooserTest, InAFolderTheCodePageCannotHoldTheNameAloneLeadsToTheFile) {
-    const fs::path greek = m_dir / "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1";
-    fs::create_directory(greek);
+// In a folder whose name is not UTF-8 (bytes of an older single-byte locale), the file is named
+// from that folder, which becomes the working directory; a name that is not UTF-8 is refused and
+// asked again.
+TEST_F(FileChooserTest, InAFolderWhoseNameIsNotUtf8TheNameAloneLeadsToTheFile) {
+    const fs::path latin1 = m_dir / "\xC5se";
+    fs::create_directory(latin1);
     fs::current_path(m_dir);
     testing::ScriptedRun run;
     run.AnswerMessageBox(IDOK);
-    std::vector<std::string> answers = {(greek / "\xCE\xA9").string(), (greek / "kopi").string(),
-                                        (greek / "A:x").string()};
+    std::vector<std::string> answers = {(latin1 / "\xD8l").string(), (latin1 / "kopi").string(),
+                                        (latin1 / "A:x").string()};
     std::size_t asked = 0;
     SetFileChooserScriptForTesting(
         [&](CDialog*, const FileChooserOptions&) { return std::optional(answers.at(asked++)); });
     const FileChooserOptions options = BackupOptions(FileChooserMode::SaveAs);
     EXPECT_EQ(ChooseFile(nullptr, options), "kopi.JUB");
     EXPECT_EQ(asked, 2u);
-    EXPECT_EQ(fs::current_path(), greek);
+    EXPECT_EQ(fs::current_path(), latin1);
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
     EXPECT_EQ(run.MessageBoxes()[0].text, options.unusableNameMessage);
+    EXPECT_EQ(run.MessageBoxes()[0].caption, "");
+    EXPECT_TRUE(run.MessageBoxes()[0].warningIcon);
+    EXPECT_FALSE(run.MessageBoxes()[0].yesNo);
 
     // A name that reads like a drive letter stays a file of this folder.
     fs::current_path(m_dir);
     EXPECT_EQ(ChooseFile(nullptr, options), "./A:x.JUB");
-    EXPECT_EQ(fs::current_path(), greek);
+    EXPECT_EQ(fs::current_path(), latin1);
 }
 
 TEST_F(FileChooserTest, CancelChangesNothing) {
@@ -211,25 +213,15 @@ TEST_F(FileChooserTest, OpenTakesOnlyAnExistingFile) {
     EXPECT_EQ(user.MessageBoxes().size(), 1);
 }
 
-TEST_F(FileChooserTest, ANameTheCodePageCannotHoldIsRefusedAndTheChooserOpensAgain) {
-    testing::ScriptedRun run;
-    run.AnswerMessageBox(IDOK);
-    RealChooser user({[this](QFileDialog& chooser) { Choose(chooser, m_dir / "\xCE\xA9"); },
-                      [this](QFileDialog& chooser) { Choose(chooser, m_dir / "ok"); }});
-    const FileChooserOptions options = BackupOptions(FileChooserMode::SaveAs);
-    EXPECT_EQ(ChooseFile(nullptr, options), (m_dir / "ok.JUB").string());
-    ASSERT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(run.MessageBoxes()[0].text, options.unusableNameMessage);
-    EXPECT_EQ(run.MessageBoxes()[0].caption, "");
-    EXPECT_TRUE(run.MessageBoxes()[0].warningIcon);
-    EXPECT_FALSE(run.MessageBoxes()[0].yesNo);
-}
-
-TEST_F(FileChooserTest, TheRealChooserTakesAFileInAFolderTheCodePageCannotHold) {
-    const fs::path polish = m_dir / "micha\xC5\x82";
+TEST_F(FileChooserTest, TheRealChooserTakesNamesAndFoldersInAnyScript) {
+    const fs::path polish = m_dir / "michał";
     fs::create_directory(polish);
-    RealChooser user({[&polish](QFileDialog& chooser) { Choose(chooser, polish / "kopi"); }});
-    EXPECT_EQ(ChooseFile(nullptr, BackupOptions(FileChooserMode::SaveAs)), "kopi.JUB");
+    RealChooser user({[this](QFileDialog& chooser) { Choose(chooser, m_dir / "Ωμέγα"); },
+                      [&polish](QFileDialog& chooser) { Choose(chooser, polish / "kopi"); }});
+    const FileChooserOptions options = BackupOptions(FileChooserMode::SaveAs);
+    EXPECT_EQ(ChooseFile(nullptr, options), (m_dir / "Ωμέγα.JUB").string());
+    EXPECT_EQ(fs::current_path(), m_dir);
+    EXPECT_EQ(ChooseFile(nullptr, options), (polish / "kopi.JUB").string());
     EXPECT_TRUE(user.MessageBoxes().isEmpty()) << user.MessageBoxes().join("|").toStdString();
     EXPECT_EQ(fs::current_path(), polish);
 }

@@ -1,4 +1,4 @@
-// The working directory, file names in Windows-1252, and the drive-letter rule for paths.
+// The working directory, file names in UTF-8, and the drive-letter rule for paths.
 #include "platform/file_name.h"
 #include "platform/working_directory.h"
 
@@ -19,23 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileNameTest, EveryByteRoundTrips) {
-    for (int value = 1; value < 256; ++value) {
-        const std::string text(1, static_cast<char>(value));
-        const std::optional<std::string> back = FromFileName(ToFileName(text));
-        ASSERT_TRUE(back.has_value()) << "byte " << value;
-        EXPECT_EQ(*back, text) << "byte " << value;
+TEST(FileNameTest, NamesInEveryScriptRoundTrip) {
+    for (const char* text : {"data.jub", "Fødsel", "Łódź", "Ωμέγα", "Мир", "王", "a b\tc"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ToFileName(text), text);
+        EXPECT_EQ(FromFileName(ToFileName(text)), std::optional<std::string>(text));
     }
-    // The Norwegian letters and a letter of the 0x80-0x9F range reach the file system as UTF-8.
-    EXPECT_EQ(ToFileName("F\xF8"
-                         "ds\xE5l\x8A"),
-              "F\xC3\xB8"
-              "ds\xC3\xA5l\xC5\xA0");
+    // A decomposed name on disk stays the name of that file.
+    EXPECT_EQ(FromFileName("Zoe\xCC\x88"), std::optional<std::string>("Zoe\xCC\x88"));
 }
 
-TEST(FileNameTest, NamesTheCodePageCannotHoldAreRefused) {
-    EXPECT_FALSE(FromFileName("\xCE\xA9mega").has_value()); // Greek capital omega
-    EXPECT_FALSE(FromFileName("bad\xFF").has_value());      // not UTF-8 at all
+TEST(FileNameTest, NamesThatAreNotUtf8AreRefused) {
+    EXPECT_FALSE(FromFileName("\xC5se").has_value()); // a Latin-1 name
+    EXPECT_FALSE(FromFileName("bad\xFF").has_value());
 }
 
 class DirectoryTest : public ::testing::Test {
@@ -56,14 +52,11 @@ protected:
 };
 
 TEST_F(DirectoryTest, RemembersAndRestoresTheWorkingDirectory) {
-    const std::string norwegian = m_root + "/F\xC3\xB8"
-                                           "dsel"; // on disk as UTF-8
+    const std::string norwegian = m_root + "/Fødsel";
     fs::create_directory(norwegian);
-    ASSERT_TRUE(SetCurrentDirectory(m_root + "/F\xF8"
-                                             "dsel"));
+    ASSERT_TRUE(SetCurrentDirectory(norwegian));
     EXPECT_EQ(fs::current_path(), fs::path(norwegian));
-    EXPECT_EQ(GetCurrentDirectory(), m_root + "/F\xF8"
-                                              "dsel");
+    EXPECT_EQ(GetCurrentDirectory(), norwegian);
 
     EXPECT_FALSE(SetCurrentDirectory(m_root + "/missing"));
     EXPECT_EQ(fs::current_path(), fs::path(norwegian));
@@ -72,10 +65,10 @@ TEST_F(DirectoryTest, RemembersAndRestoresTheWorkingDirectory) {
     EXPECT_EQ(GetCurrentDirectory(), m_root);
 }
 
-TEST_F(DirectoryTest, ADirectoryTheCodePageCannotHoldIsNotObtained) {
-    const std::string greek = m_root + "/\xCE\xA9";
-    fs::create_directory(greek);
-    fs::current_path(greek);
+TEST_F(DirectoryTest, ADirectoryWhoseNameIsNotUtf8IsNotObtained) {
+    const std::string latin1 = m_root + "/\xC5se";
+    fs::create_directory(latin1);
+    fs::current_path(latin1);
     EXPECT_EQ(GetCurrentDirectory(), std::nullopt);
 }
 
@@ -120,18 +113,14 @@ TEST_F(DirectoryTest, DriveLettersLeadToTheFirstMedium) {
         {"B:\\backup\\old\\data.jub", "/backup/old/data.jub", true},
         {"A:data.jub", "/data.jub", true},
         {"A:/dir/x.jub", "/dir/x.jub", true},
-        {"A:\\F\xF8"
-         "dsel.jub",
-         "/F\xC3\xB8"
-         "dsel.jub",
-         true},
+        {"A:\\Fødsel.jub", "/Fødsel.jub", true},
         {"C:\\data.jub", nullptr, false},
         {"z:data.jub", nullptr, false},
         {"data.jub", "data.jub", false},
         {"sub\\data.jub", "sub\\data.jub", false},
         {"/tmp/x.jub", "/tmp/x.jub", false},
         {"1:\\x.jub", "1:\\x.jub", false},
-        {"\xF8:\\x.jub", "\xC3\xB8:\\x.jub", false},
+        {"ø:\\x.jub", "ø:\\x.jub", false},
         {"", "", false},
     };
     for (const DriveCase& c : cases) {

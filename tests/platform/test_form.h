@@ -18,6 +18,8 @@ public:
         OnCommand(IDC_SECOND_RADIO, [this] { log.push_back("green"); });
         OnNotify(IDC_FIELD, Notification::KillFocus, [this] { log.push_back("kill field"); });
         OnNotify(IDC_NUMBER, Notification::KillFocus, [this] { log.push_back("kill number"); });
+        OnNotify(IDC_FIELD, Notification::InputRefused, [this] { log.push_back("refused field"); });
+        OnNotify(IDC_NOTE, Notification::InputRefused, [this] { log.push_back("refused note"); });
         OnNotify(IDC_FIELD, Notification::MaxText, [this] {
             log.push_back("full field");
             GetDlgItem(IDC_NUMBER).SetFocus();

@@ -1,5 +1,6 @@
 // Faults in the template data that no compiler catches: lost or doubled ids, controls outside
 // their dialog, clashing access keys, misapplied style bits, texts in the wrong encoding.
+#include "core/utf8.h"
 #include "platform/ids.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -156,24 +157,12 @@ TEST_P(EveryTemplate, HasAtMostOneDefaultButton) {
         1);
 }
 
-// UTF-8 leaking into a table (a literal without _cp) shows as a lead byte 0xC2-0xDF or 0xE2
-// followed by a continuation byte; no text of the program holds such a pair.
-bool LooksLikeUtf8(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        auto next = static_cast<unsigned char>(text[i + 1]);
-        if (((lead >= 0xC2 && lead <= 0xDF) || lead == 0xE2) && next >= 0x80 && next <= 0xBF) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TEST_P(EveryTemplate, TextsAreWindows1252) {
+// A text written in another encoding (Windows-1252 bytes) would show as replacement characters.
+TEST_P(EveryTemplate, TextsAreUtf8) {
     const DialogTemplate& t = Get(GetParam());
-    EXPECT_FALSE(LooksLikeUtf8(t.caption));
+    EXPECT_TRUE(IsUtf8(t.caption));
     for (const ControlTemplate& c : t.controls) {
-        EXPECT_FALSE(LooksLikeUtf8(c.text)) << c.id;
+        EXPECT_TRUE(IsUtf8(c.text)) << c.id;
     }
 }
 
@@ -222,24 +211,24 @@ struct TextCase {
     std::string_view text;
 };
 
-// Texts that are easy to get wrong, written here byte by byte rather than through _cp.
+// Texts that are easy to get wrong, written here byte by byte in UTF-8.
 TEST(Templates, TextsThatAreEasyToGetWrong) {
     const TextCase cases[] = {
         {IDD_PERSON, IDC_YEAR_LABEL,
-         "F\xF8"
-         "dsels\xE5r"},
-        {IDD_PERSON, IDC_MONTH_LABEL, "M\xE5ned"},
+         "F\xC3\xB8"
+         "dsels\xC3\xA5r"},
+        {IDD_PERSON, IDC_MONTH_LABEL, "M\xC3\xA5ned"},
         {IDD_DELETE_CONFIRM, IDC_BIRTH_DATE_LABEL,
-         "F\xF8"
+         "F\xC3\xB8"
          "dselsdato"},
-        {IDD_MEMO_ENTRY, IDC_MEMO_KEY_LABEL, "\xC5r"},
+        {IDD_MEMO_ENTRY, IDC_MEMO_KEY_LABEL, "\xC3\x85r"},
         {IDD_SAVE_BACKUP, IDCANCEL, "&Avbryt:"},
         {IDD_LOAD_BACKUP, IDCANCEL, "&Avbryt:"},
         {IDD_LANGUAGE, IDCANCEL, "&Cancel"},
         {IDD_LANGUAGE, IDC_ENGLISH, ""},
         {IDD_LANGUAGE, IDC_ENGLISH_LABEL, "&Engelsk"},
         {IDD_QUIT, IDC_QUIT_QUESTION, "Vil du virkelig slutte?\n\n"},
-        {IDD_UNDO_ALL, IDC_UNDO_QUESTION, "Angre alt og g\xE5 tilbake til siste lagring?"},
+        {IDD_UNDO_ALL, IDC_UNDO_QUESTION, "Angre alt og g\xC3\xA5 tilbake til siste lagring?"},
         {IDD_ABOUTBOX, IDOK, "OK"},
     };
     for (const TextCase& c : cases) {

@@ -236,18 +236,119 @@ class RegisterSessionFiles : public RegisterSessionTest {};
 
 TEST_F(RegisterSessionFiles, ABackupOntoDataJubIsTakenAsThisSessionsOwnFile) {
     Prepare(Start::kRead);
-    ASSERT_EQ(m_session.WriteOther(Path(), m_model.Lists(), true), 0);
     std::vector<SaveQuestion> asked;
+    ASSERT_EQ(
+        m_session.WriteOther(Path(), m_model.Lists(), true, Answering(FrontEnd::kWindowNo, asked))
+            .step,
+        SaveStep::kSaved);
     EXPECT_EQ(m_session.Save(m_model.Lists(), Answering(FrontEnd::kWindowNo, asked)).step,
               SaveStep::kSaved);
     EXPECT_TRUE(asked.empty());
 }
 
+// The register's encoding: as it was read, Windows-1252 for a new one, and UTF-8 with its mark
+// once a name needs it and the front end agrees. A backup follows the register.
+struct EncodingCase {
+    const char* name;
+    std::string file;  // data.jub before; empty: none
+    const char* added; // the record added before the save
+    FrontEnd frontEnd;
+    bool asked;        // whether kSaveAsUtf8 was asked
+    std::string saved; // data.jub after; empty: as before
+};
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kBjornCp = "1001:Bj\xF8rn#1 7 1990#\r\n";
+const std::string kBjornUtf8 = "1001:Bjørn#1 7 1990#\r\n";
+const std::string kLukasz = "1001:Łukasz#2 8 1991#\r\n";
+
+const EncodingCase kEncodingCases[] = {
+    {"NewRegisterStaysWindows1252", "", "Bjørn#1 7 1990#", FrontEnd::kWindowNo, false, kBjornCp},
+    {"Windows1252KeptByteForByte", kBjornCp, "Åse#3 3 1950#", FrontEnd::kWindowNo, false,
+     "1001:\xC5se#3 3 1950#\r\n" + kBjornCp},
+    {"EditorUtf8StaysWithoutMark", kBjornUtf8, "Łukasz#2 8 1991#", FrontEnd::kWindowNo, false,
+     kBjornUtf8 + kLukasz},
+    {"MarkedUtf8StaysMarked", kBom + kBjornUtf8, "Łukasz#2 8 1991#", FrontEnd::kWindowNo, false,
+     kBom + kBjornUtf8 + kLukasz},
+    {"WindowYesSavesUtf8WithMark", kBjornCp, "Łukasz#2 8 1991#", FrontEnd::kWindowYes, true,
+     kBom + kBjornUtf8 + kLukasz},
+    {"WindowNoSavesNothing", kBjornCp, "Łukasz#2 8 1991#", FrontEnd::kWindowNo, true, ""},
+    {"CommandLineSavesUtf8WithMark", kBjornCp, "Łukasz#2 8 1991#", FrontEnd::kCommandLine, true,
+     kBom + kBjornUtf8 + kLukasz},
+};
+
+class RegisterEncodingTest : public RegisterSessionTest {};
+
+TEST_F(RegisterEncodingTest, IsKeptAsReadAndChangedOnlyWhenAgreed) {
+    for (const EncodingCase& c : kEncodingCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path());
+        if (!c.file.empty()) {
+            WriteBytes(Path(), c.file);
+        }
+        RegisterSession session(Path());
+        RegisterModel model{Date{1999, 2, 13}, Language::kEnglish};
+        session.Load(model);
+        model.Insert(c.added);
+        std::vector<SaveQuestion> asked;
+        // The command line says yes to UTF-8 and no to everything else.
+        const SaveAnswer answer = [&](SaveQuestion q) {
+            asked.push_back(q);
+            return c.frontEnd == FrontEnd::kWindowYes ||
+                   (c.frontEnd == FrontEnd::kCommandLine && q == SaveQuestion::kSaveAsUtf8);
+        };
+        const SaveOutcome outcome = session.Save(model.Lists(), answer);
+        EXPECT_EQ(asked, c.asked ? std::vector<SaveQuestion>{SaveQuestion::kSaveAsUtf8}
+                                 : std::vector<SaveQuestion>{});
+        EXPECT_EQ(outcome.nowUtf8, c.asked && c.frontEnd != FrontEnd::kWindowNo);
+        EXPECT_EQ(ReadBytes(Path()), c.saved.empty() ? c.file : c.saved);
+
+        // A backup is written in the register's encoding and read back like a register.
+        if (outcome.step == SaveStep::kSaved) {
+            const std::string backup = m_dir / "backup.jub";
+            ASSERT_EQ(session.WriteOther(backup, model.Lists(), false, answer).step,
+                      SaveStep::kSaved);
+            EXPECT_EQ(ReadBytes(backup), ReadBytes(Path()));
+            RegisterModel restored{Date{1999, 2, 13}, Language::kEnglish};
+            ASSERT_TRUE(
+                session.LoadOther(backup, restored, RegisterModel::LoadMode::kReplace).opened);
+            EXPECT_EQ(restored.Lists().RecordsBySlot().size(), model.Count());
+        }
+    }
+}
+
+// Declined, the register waits for the next save; on closing it goes to a rescue file in UTF-8,
+// written before the question, that holds every name.
+TEST_F(RegisterEncodingTest, ClosingWithoutUtf8RescuesEveryNameInUtf8) {
+    WriteBytes(Path(), kBjornCp);
+    RegisterSession session(Path());
+    RegisterModel model{Date{1999, 2, 13}, Language::kEnglish};
+    session.Load(model);
+    model.Insert("Łukasz#2 8 1991#");
+    std::vector<std::string> rescuedWhenAsked;
+    const ClosingOutcome closing = session.SaveOnClosing(
+        model.Lists(),
+        [&](SaveQuestion) {
+            rescuedWhenAsked = Rescued();
+            return false;
+        },
+        std::nullopt);
+    EXPECT_EQ(closing.save.step, SaveStep::kDeclined);
+    ASSERT_TRUE(closing.rescued());
+    EXPECT_EQ(ReadBytes(closing.rescue.path), kBom + kBjornUtf8 + kLukasz);
+    EXPECT_EQ(rescuedWhenAsked, std::vector<std::string>{kBom + kBjornUtf8 + kLukasz});
+    EXPECT_EQ(ReadBytes(Path()), kBjornCp);
+}
+
 TEST_F(RegisterSessionFiles, ABackupElsewhereLeavesDataJubAsRead) {
     Prepare(Start::kRead);
-    ASSERT_EQ(m_session.WriteOther(m_dir / "backup.jub", m_model.Lists(), true), 0);
-    WriteBytes(Path(), kChanged);
     std::vector<SaveQuestion> asked;
+    ASSERT_EQ(m_session
+                  .WriteOther(m_dir / "backup.jub", m_model.Lists(), true,
+                              Answering(FrontEnd::kWindowNo, asked))
+                  .step,
+              SaveStep::kSaved);
+    WriteBytes(Path(), kChanged);
     EXPECT_EQ(m_session.Save(m_model.Lists(), Answering(FrontEnd::kWindowNo, asked)).step,
               SaveStep::kDeclined);
     EXPECT_EQ(asked, std::vector<SaveQuestion>{SaveQuestion::kReplaceChanged});

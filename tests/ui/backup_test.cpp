@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
+#include "core/utf8.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
 #include "platform/profile.h"
@@ -30,7 +31,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
 using platform::FileChooserMode;
 using platform::FileChooserOptions;
 using platform::FileFilter;
@@ -321,7 +321,7 @@ TEST(BackupHelp, RestoreHelpNamesTheBoxOnlyWhenThereIsARegister) {
             EXPECT_EQ(run.MessageBoxes()[0].caption, "Jubelio");
             const std::string where = language == 'N'
                                           ? std::string("Dataene ligger på en fil med navn "
-                                                        "'data.jub'\n\n"_cp)
+                                                        "'data.jub'\n\n")
                                           : "The data are located on a file named 'data.jub'\n\n";
             const std::string box =
                 language == 'N' ? "'Legg til eksisterende data'" : "'Add to existing data'";
@@ -339,18 +339,19 @@ TEST(BackupHelp, RestoreHelpNamesTheBoxOnlyWhenThereIsARegister) {
 
 // Persons whose chronological order (from 15 June) differs from their alphabetical one.
 const std::string kKari = "Kari Lie#20 6 1985#2019 Sykkel#2021 Bok";
-const std::string kBjorn = std::string("Bjørn Moe#1 7 1990#"_cp);
+const std::string kBjorn = std::string("Bjørn Moe#1 7 1990#");
 const std::string kPer = "Per Dahl#10 8 2000#";
-const std::string kOla = std::string("Ola Ås#3 1 1970#1999 Skitur på Ålesund"_cp);
+const std::string kOla = std::string("Ola Ås#3 1 1970#1999 Skitur på Ålesund");
 
 // The main window over data.jub with the given records and language; the window ends (Escape)
 // when the script is done, saving when it is dirty.
 class BackupCommands : public InTempFolder {
 protected:
+    // A register file as older copies of the program wrote it: in Windows-1252.
     void WriteFile(const fs::path& path, const std::vector<std::string>& records) {
         std::ofstream file(path, std::ios::binary);
         for (const std::string& record : records) {
-            file << "1001:" << record << "\r\n";
+            file << "1001:" << Cp1252FromUtf8(record).value() << "\r\n";
         }
     }
 
@@ -375,10 +376,11 @@ std::string Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// The bytes of a Windows-1252 register of these records.
 std::string FileOf(const std::vector<std::string>& records) {
     std::string bytes;
     for (const std::string& record : records) {
-        bytes += "1001:" + record + "\r\n";
+        bytes += "1001:" + Cp1252FromUtf8(record).value() + "\r\n";
     }
     return bytes;
 }
@@ -418,8 +420,8 @@ TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
         {true, 0, {kKari, kBjorn, kOla}},
         {false,
          1,
-         {"Kari Lie#20 6 1985#", std::string("Bjørn Moe#1 7 1990#"_cp),
-          std::string("Ola Ås#3 1 1970#"_cp)}},
+         {"Kari Lie#20 6 1985#", std::string("Bjørn Moe#1 7 1990#"),
+          std::string("Ola Ås#3 1 1970#")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.includeMemo);
@@ -629,10 +631,11 @@ TEST_F(BackupCommands, DriveAGoesToTheFirstMediumAndWithoutOneNothingIsWritten) 
               "Error: Cannot write to A:\\data.jub\n\n" + platform::GetSystemErrorText(ENOMEDIUM));
 }
 
-// Started in a folder whose name the code page cannot hold, with backups in another such folder:
-// every command works with a typed path and with the chooser, the working directory comes back
-// each time, and Save still writes data.jub where the program started.
-TEST_F(BackupCommands, EveryCommandWorksInFoldersTheCodePageCannotHold) {
+// Started in a folder named in Polish, with backups in a folder named in Greek: every command
+// works with a typed path and with the chooser (which gives the file by its full path), the
+// working directory comes back each time, and Save still writes data.jub where the program
+// started.
+TEST_F(BackupCommands, EveryCommandWorksInFoldersNamedInAnyScript) {
     const fs::path home = m_folder / "micha\xC5\x82";
     const fs::path greek = m_folder / "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1";
     fs::create_directory(home);
@@ -652,9 +655,9 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersTheCodePageCannotHold) {
         d.Click(IDOK);
     });
     for (int id : {IDD_SAVE_BACKUP, IDD_LOAD_BACKUP}) {
-        run.OnDialog(id, [](DialogDriver& d) {
+        run.OnDialog(id, [&greek](DialogDriver& d) {
             d.Click(IDC_BROWSE);
-            EXPECT_EQ(d.Text(IDC_BACKUP_PATH), "kopi.JUB");
+            EXPECT_EQ(d.Text(IDC_BACKUP_PATH), (greek / "kopi.JUB").string());
             d.Click(IDOK);
         });
     }

@@ -11,8 +11,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
-
 struct MainHelpCase {
     char language;
     std::string_view doubleClickSentence;
@@ -24,7 +22,7 @@ TEST(MainWindowHelpText, DoubleClickSentenceOnlyWithPeopleAndBreaksAsDesigned) {
     const MainHelpCase cases[] = {
         {'E', "Change data for a person in the list by double-clicking the name. \n",
          "each person.\n\n", "Insert a new person"},
-        {'N', "Endre dataene til en person ved å dobbeltklikke navnet.\n"_cp, "glemme.\n",
+        {'N', "Endre dataene til en person ved å dobbeltklikke navnet.\n", "glemme.\n",
          "Legg til en ny person"},
         {'\0', "Change data for a person in the list by double-clicking the name. \n",
          "each person.\n\n", "Insert a new person"},
@@ -42,7 +40,7 @@ TEST(MainWindowHelpText, DoubleClickSentenceOnlyWithPeopleAndBreaksAsDesigned) {
         EXPECT_EQ(with.size(), without.size() + c.doubleClickSentence.size());
     }
     EXPECT_TRUE(MainWindowHelpText(Language::kEnglish, false).ends_with(". \n"));
-    EXPECT_TRUE(MainWindowHelpText(Language::kNorwegian, false).ends_with("alder."_cp));
+    EXPECT_TRUE(MainWindowHelpText(Language::kNorwegian, false).ends_with("alder."));
 }
 
 struct ProgramHelpCase {
@@ -78,7 +76,7 @@ struct AboutCase {
 TEST(AboutText, NameWhatCreditAndFreeSoftwareNote) {
     const AboutCase cases[] = {
         {'E', "Database for birthdays and memorable events\n", "software. "},
-        {'N', "Fødselsdagsregister og minnebok\n\n"_cp, "programvare."},
+        {'N', "Fødselsdagsregister og minnebok\n\n", "programvare."},
         {'x', "Database for birthdays and memorable events\n", "software. "},
     };
     for (const AboutCase& c : cases) {

@@ -17,7 +17,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 using platform::testing::DialogDriver;
@@ -36,7 +35,7 @@ struct LanguageTexts {
 
 TEST(MemoEntryDlg, ShowsEveryTextInItsLanguageAndStartsOnOk) {
     const std::vector<LanguageTexts> cases = {
-        {'N', "Legg inn data i minnebok", "&Avbryt", "&Hjelp", "&Fjern", std::string("År:"_cp),
+        {'N', "Legg inn data i minnebok", "&Avbryt", "&Hjelp", "&Fjern", std::string("År:"),
          "Kommentar:"},
         {'E', "Insert data in memo list", "&Cancel", "&Help", "&Delete", "Year:", "Comment:"},
         {'\0', "Insert data in memo list", "&Cancel", "&Help", "&Delete", "Year:", "Comment:"},
@@ -172,7 +171,7 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
                                 "The Year and Comment fields must together hold at least two "
                                 "characters.";
     const std::string norwegian{"Minneboken tar ikke vare på et så kort element.\n"
-                                "Feltene År og Kommentar må til sammen ha minst to tegn."_cp};
+                                "Feltene År og Kommentar må til sammen ha minst to tegn."};
     const std::vector<Case> cases = {
         {'E', "7", "", true},   {'N', "", "x", true},   {'E', "", "", true},
         {'E', "12", "", false}, {'E', "", "ab", false}, {'N', "7", "x", false},
@@ -265,7 +264,7 @@ TEST(MemoEntryDlg, HelpCitesTheNameOrAnExampleName) {
         std::string name, cited, yearSentence;
     };
     const std::string english = " in 1998, you write 1998 in the upper field\n";
-    const std::string norwegian(" i 1998, skriver du 1998 i øverste felt\n"_cp);
+    const std::string norwegian(" i 1998, skriver du 1998 i øverste felt\n");
     const std::vector<Case> cases = {
         {'E', "", "Kari", english},
         {'E', "A", "Kari", english},
@@ -304,7 +303,7 @@ TEST(MemoEntryDlg, HelpTextsCarryTheirFixedSentences) {
     }
     const std::string norwegian = MemoEntryHelpText("Anna", Language::kNorwegian);
     EXPECT_NE(norwegian.find("\nAnna i 1998, skriver du 1998 i øverste felt\n"
-                             "og Vase i nederste felt og trykker på OK\n\n"_cp),
+                             "og Vase i nederste felt og trykker på OK\n\n"),
               std::string::npos);
 }
 

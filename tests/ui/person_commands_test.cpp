@@ -24,7 +24,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 using platform::testing::DialogDriver;
@@ -410,8 +409,8 @@ TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
     const std::vector<Case> cases = {
         {'E', "Do you want to delete this record?", "Name:", "Date of birth:", "&Yes", "&No",
          "Month", "Year"},
-        {'N', "Vil du fjerne denne posten?", "Navn:", std::string("Fødselsdato:"_cp), "&Ja", "&Nei",
-         std::string("Måned"_cp), std::string("År"_cp)},
+        {'N', "Vil du fjerne denne posten?", "Navn:", std::string("Fødselsdato:"), "&Ja", "&Nei",
+         std::string("Måned"), std::string("År")},
     };
     const std::vector<std::string> records = {"Anna Lind#07 03 -44##1998 ring",
                                               "Carl Berg#1 1 1950#"};

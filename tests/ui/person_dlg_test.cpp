@@ -16,7 +16,6 @@
 namespace jubelio {
 namespace {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 using platform::testing::DialogDriver;
@@ -60,14 +59,9 @@ TEST(PersonDlg, OpensWithTheStartingDateTheTextsOfItsLanguageAndTheCaptionByName
         std::string name, day, caption;
         std::vector<std::string> labels; // memo list, name, day, month, year, help, memo, cancel
     };
-    const std::vector<std::string> norwegian = {"Minnebok",
-                                                "Navn",
-                                                "Dag",
-                                                std::string("Måned"_cp),
-                                                std::string("År"_cp),
-                                                "&Hjelp",
-                                                "&Skriv i Minnebok",
-                                                "&Avbryt"};
+    const std::vector<std::string> norwegian = {
+        "Minnebok",          "Navn",   "Dag", std::string("Måned"), std::string("År"), "&Hjelp",
+        "&Skriv i Minnebok", "&Avbryt"};
     const std::vector<std::string> english = {
         "Memo List", "Name", "Day", "Month", "Year", "&Help", "&Write in Memo List", "&Cancel"};
     const std::vector<Case> cases = {
@@ -153,11 +147,11 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         {'N', IDC_DAY, "", "Kun tall er tillatt i dato feltet", "31"},
         {'E', IDC_DAY, "0", "Day number must be between 1 and 31", "31"},
         {'E', IDC_MONTH, "", "Use only digits in the Month field", "12"},
-        {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"_cp), "12"},
+        {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"), "12"},
         {'E', IDC_YEAR, "", "Use only digits in the Date of Year field", "1900"},
-        {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"_cp), "1900"},
+        {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
         {'E', IDC_YEAR, "19x5", "Use only digits in the Date of Year field", "1900"},
-        {'N', IDC_YEAR, "-196-", std::string("Kun tall er tillatt i Fødselsår feltet"_cp), "1900"},
+        {'N', IDC_YEAR, "-196-", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -212,7 +206,7 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
          "1900 is not leap year according to the Gregorian calendar,"},
         {'N', "Anna", "31", "4", "1962",
          std::string("Feil i dato,\ndet er ikke 31 dager i måned "
-                     "nummer 4"_cp)},
+                     "nummer 4")},
         {'E', "", "7", "3", "1962", "The Name field must contain a string"},
         {'E', "An#na", "7", "3", "1962", "The Name field cannot contain any hash ('#') characters"},
         {'E', "Anna", "7", "3", "19#0", "The Year field cannot contain any hash ('#') characters"},
@@ -265,7 +259,7 @@ TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
     };
     const std::vector<Case> cases = {
         {'E', "19x5", "Use only digits in the Date of Year field"},
-        {'N', "", std::string("Kun tall er tillatt i Fødselsår feltet"_cp)},
+        {'N', "", std::string("Kun tall er tillatt i Fødselsår feltet")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -495,8 +489,8 @@ TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
         {'E', "#1998 ring", "Anna", "Click the field you want to edit and insert new data\n",
          "the element\n\nTo add new elements to the memo list click the\n"
          "'Write in Memo List' button\n"},
-        {'N', "", "", std::string("Skriv navn og fødselsdato.\n"_cp),
-         std::string("ved å klikke på 'Skriv i minnebok' knappen\n"_cp)},
+        {'N', "", "", std::string("Skriv navn og fødselsdato.\n"),
+         std::string("ved å klikke på 'Skriv i minnebok' knappen\n")},
         {'N', "", "Anna", "Klikk i feltet du vil endre og skriv inn nye data.\n\n",
          "'Skriv i minnebok' knappen\n"},
         {'N', "#1998 ring", "Anna", "Klikk i feltet du vil endre og skriv inn nye data.\n\n",

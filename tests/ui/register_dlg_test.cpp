@@ -14,7 +14,6 @@
 
 namespace jubelio::test {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 
@@ -54,7 +53,7 @@ TEST_P(StartUp, ShowsTheRegisterChronologicallyInTheStoredLanguage) {
         EXPECT_EQ(d.Text(IDC_NEW), c.norwegian ? "&Ny" : "&New");
         EXPECT_EQ(d.Text(IDC_SORT_CHRONOLOGICAL), c.norwegian ? "&Kronologisk" : "&Chronological");
         EXPECT_EQ(w.GetMenuDropDownText(1), c.norwegian ? "&Hjelp" : "Hel&p");
-        EXPECT_EQ(w.GetMenuItemText(ID_FILE_LANGUAGE), c.norwegian ? "S&pråk"_cp : "L&anguage");
+        EXPECT_EQ(w.GetMenuItemText(ID_FILE_LANGUAGE), c.norwegian ? "S&pråk" : "L&anguage");
         EXPECT_EQ(d.Caption(), "Jubelio");
         EXPECT_EQ(w.GetDlgItem(IDC_SORT_CHRONOLOGICAL).GetCheck(), 1);
         for (int id : {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE, IDC_REVERSE}) {
@@ -267,8 +266,7 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
         EXPECT_EQ(d.Caption(), "Jubelio");
         EXPECT_EQ(d.Text(IDOK), "&OK");
         EXPECT_EQ(d.Text(IDCANCEL), "&Cancel");
-        EXPECT_EQ(d.Text(IDC_LANGUAGE_PROMPT),
-                  startsNorwegian ? "Velg språk"_cp : "Choose Language");
+        EXPECT_EQ(d.Text(IDC_LANGUAGE_PROMPT), startsNorwegian ? "Velg språk" : "Choose Language");
         EXPECT_EQ(d.Text(IDC_NORWEGIAN), startsNorwegian ? "&Norsk" : "&Norwegian");
         EXPECT_EQ(d.Text(IDC_ENGLISH_LABEL), startsNorwegian ? "Engelsk" : "&English");
         EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), startsNorwegian ? 1 : 0);
@@ -358,7 +356,7 @@ TEST_P(HelpTexts, ComeInTheCurrentLanguageWithCaptionJubelio) {
         EXPECT_FALSE(box.yesNo);
     }
     const std::string_view doubleClick =
-        norwegian ? "Endre dataene til en person ved å dobbeltklikke navnet."_cp
+        norwegian ? "Endre dataene til en person ved å dobbeltklikke navnet."
                   : "Change data for a person in the list by double-clicking the name.";
     EXPECT_EQ(boxes[0].text.find(doubleClick) != std::string::npos, c.withPeople);
     EXPECT_TRUE(boxes[1].text.starts_with(norwegian ? "Jubelio hjelp\n\n" : "Jubelio help\n\n"));
@@ -375,7 +373,7 @@ TEST_P(HelpTexts, ComeInTheCurrentLanguageWithCaptionJubelio) {
     const std::string& about = aboutTexts[0];
     EXPECT_TRUE(about.starts_with("Jubelio " + std::string(JUBELIO_TEST_VERSION) + "\n"));
     if (norwegian) {
-        EXPECT_NE(about.find("\nFødselsdagsregister og minnebok\n\n"_cp), std::string::npos);
+        EXPECT_NE(about.find("\nFødselsdagsregister og minnebok\n\n"), std::string::npos);
     } else {
         EXPECT_NE(about.find("\nDatabase for birthdays and memorable events\n"), std::string::npos);
         EXPECT_TRUE(about.ends_with(" "));
@@ -421,7 +419,7 @@ TEST_F(MainWindowTest, HiddenImportWithoutItsFileSaysSoAndGoesOn) {
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
     const auto& box = run.MessageBoxes()[0];
-    EXPECT_EQ(box.text, "kunne ikke åpne jubelio.txt"_cp);
+    EXPECT_EQ(box.text, "kunne ikke åpne jubelio.txt");
     EXPECT_FALSE(box.captionGiven);
     EXPECT_EQ(box.caption, platform::ApplicationName());
     // The program went on, so the unsaved person reached the register on the way out.

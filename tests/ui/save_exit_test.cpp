@@ -12,7 +12,6 @@
 
 namespace jubelio::test {
 
-using namespace jubelio::literals;
 using platform::IDCANCEL;
 using platform::IDOK;
 
@@ -242,7 +241,7 @@ TEST_P(UndoAll, BringsBackTheLastSaveAndStaysDirty) {
         EXPECT_EQ(d.Text(IDCANCEL), norwegian ? "&Avbryt" : "&Cancel");
         EXPECT_EQ(d.Text(IDC_UNDO_HELP), norwegian ? "&Hjelp" : "&Help");
         EXPECT_EQ(d.Text(IDC_UNDO_QUESTION), norwegian
-                                                 ? "Angre alt og gå tilbake til siste lagring?"_cp
+                                                 ? "Angre alt og gå tilbake til siste lagring?"
                                                  : "Undo everything since last save?");
         d.Click(IDC_UNDO_HELP);
         d.Click(IDOK);
@@ -263,7 +262,7 @@ TEST_P(UndoAll, BringsBackTheLastSaveAndStaysDirty) {
     EXPECT_EQ(help.ownerTemplate, IDD_UNDO_ALL);
     EXPECT_EQ(help.text,
               norwegian ? "Ved å trykke OK her vil alle endringer siden siste lagring,\neller "
-                          "siden programmet ble startet, slettes.\n"_cp
+                          "siden programmet ble startet, slettes.\n"
                         : "By pressing the OK button, all changes since last save, or since\nthe "
                           "program was started , will be undone.");
     // Still dirty, so the register went back to the file on the way out.

@@ -1,0 +1,178 @@
+// Normalization, column widths and alphabetical weights from ICU's character data. The
+// characters of the Latin, Greek, Cyrillic and other alphabetic blocks are looked up once, into a
+// table, so that ordinary names never reach ICU while they are sorted or padded.
+#include "core/unicode_text.h"
+
+#include "core/cp1252.h"
+#include "core/utf8.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace jubelio {
+
+namespace {
+
+// Characters below this are looked up in tables made once.
+constexpr char32_t kTabled = 0x3000;
+
+// Windows-1252 bytes fill the weights' high part from 0x00 to 0xFF; everything else from 0x100.
+constexpr unsigned kWeightShift = 21;
+constexpr std::uint64_t kAfterTheCodePage = std::uint64_t{0x100} << kWeightShift;
+
+char FoldedAscii(char32_t c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+char LetterOfName(char32_t character) {
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(static_cast<UChar32>(character), U_UNICODE_CHAR_NAME, name,
+                                      sizeof name, &status);
+    if (U_FAILURE(status) || length <= 0) {
+        return 0;
+    }
+    const std::string_view text(name, static_cast<std::size_t>(length));
+    for (const std::string_view prefix : {"LATIN SMALL LETTER ", "LATIN CAPITAL LETTER "}) {
+        if (text.starts_with(prefix) && text.size() > prefix.size()) {
+            const char letter = text[prefix.size()];
+            const bool alone = text.size() == prefix.size() + 1 || text[prefix.size() + 1] == ' ';
+            if (alone && letter >= 'A' && letter <= 'Z') {
+                return FoldedAscii(static_cast<char32_t>(letter));
+            }
+        }
+    }
+    return 0;
+}
+
+char LookUpBaseLatinLetter(char32_t character) {
+    if (character < 0x80) {
+        const char folded = FoldedAscii(character);
+        return folded >= 'a' && folded <= 'z' ? folded : 0;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
+    icu::UnicodeString decomposition;
+    if (U_SUCCESS(status) &&
+        nfkd->getDecomposition(static_cast<UChar32>(character), decomposition) &&
+        !decomposition.isEmpty()) {
+        const UChar32 first = decomposition.char32At(0);
+        if (first < 0x80) {
+            const char folded = FoldedAscii(static_cast<char32_t>(first));
+            return folded >= 'a' && folded <= 'z' ? folded : 0;
+        }
+    }
+    UErrorCode scriptStatus = U_ZERO_ERROR;
+    if (uscript_getScript(static_cast<UChar32>(character), &scriptStatus) != USCRIPT_LATIN) {
+        return 0;
+    }
+    return LetterOfName(character);
+}
+
+std::uint64_t LookUpWeight(char32_t character) {
+    if (const int byte = CodePointToCp1252(character); byte >= 0) {
+        return std::uint64_t{static_cast<unsigned char>(FoldedAscii(static_cast<char32_t>(byte)))}
+               << kWeightShift;
+    }
+    if (const char base = LookUpBaseLatinLetter(character); base != 0) {
+        return (std::uint64_t{static_cast<unsigned char>(base)} << kWeightShift) | character;
+    }
+    return kAfterTheCodePage | character;
+}
+
+int LookUpColumns(char32_t character) {
+    if (CodePointToCp1252(character) >= 0) {
+        return 1;
+    }
+    const auto c = static_cast<UChar32>(character);
+    const auto category = static_cast<UCharCategory>(u_charType(c));
+    if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK ||
+        category == U_FORMAT_CHAR || (character >= 0x1160 && character <= 0x11FF)) {
+        return 0;
+    }
+    const int width = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+struct Tables {
+    std::array<std::uint64_t, kTabled> weight;
+    std::array<signed char, kTabled> columns;
+    std::array<char, kTabled> base;
+};
+
+const Tables& CharacterTables() {
+    static const std::unique_ptr<Tables> tables = [] {
+        auto made = std::make_unique<Tables>();
+        for (char32_t c = 0; c < kTabled; ++c) {
+            made->weight[c] = LookUpWeight(c);
+            made->columns[c] = static_cast<signed char>(LookUpColumns(c));
+            made->base[c] = LookUpBaseLatinLetter(c);
+        }
+        return made;
+    }();
+    return *tables;
+}
+
+} // namespace
+
+std::string ToNfc(std::string_view text) {
+    if (IsAscii(text) || !IsUtf8(text)) {
+        return std::string(text);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) {
+        return std::string(text);
+    }
+    const icu::StringPiece piece(text.data(), static_cast<int32_t>(text.size()));
+    if (nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) {
+        return std::string(text);
+    }
+    std::string normalized;
+    icu::StringByteSink<std::string> sink(&normalized, static_cast<int32_t>(text.size()));
+    status = U_ZERO_ERROR;
+    nfc->normalizeUTF8(0, piece, sink, nullptr, status);
+    return U_SUCCESS(status) ? normalized : std::string(text);
+}
+
+int CharacterColumns(char32_t character) {
+    if (character < 0x80) {
+        return 1;
+    }
+    return character < kTabled ? CharacterTables().columns[character] : LookUpColumns(character);
+}
+
+std::size_t TextColumns(std::string_view text) {
+    std::size_t columns = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            ++columns;
+            continue;
+        }
+        columns += static_cast<std::size_t>(CharacterColumns(NextCharacter(text, pos)));
+    }
+    return columns;
+}
+
+std::uint64_t AlphabeticWeight(char32_t character) {
+    if (character < 0x80) {
+        return std::uint64_t{static_cast<unsigned char>(FoldedAscii(character))} << kWeightShift;
+    }
+    return character < kTabled ? CharacterTables().weight[character] : LookUpWeight(character);
+}
+
+char BaseLatinLetter(char32_t character) {
+    return character < kTabled ? CharacterTables().base[character]
+                               : LookUpBaseLatinLetter(character);
+}
+
+} // namespace jubelio
