@@ -64,13 +64,16 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// The profile's lines without their LF: none for a missing file, nullopt for one that exists
-// but cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+// The profile's lines without their LF: none for a missing file, nullopt (and the errno) for
+// one that exists but cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, int* failure = nullptr) {
     std::string contents;
     if (const int error = file_io::ReadWholeFile(path, contents); error != 0) {
         if (error == ENOENT) {
             return std::vector<std::string>{};
+        }
+        if (failure != nullptr) {
+            *failure = error;
         }
         return std::nullopt;
     }
@@ -107,16 +110,17 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
     return std::string(defaultValue);
 }
 
-bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
-                       std::string_view value) {
+int StoreProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                      std::string_view value) {
     if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
         HasLineBreak(value) || section.find(']') != std::string_view::npos ||
         key.find('=') != std::string_view::npos) {
-        return false;
+        return EINVAL;
     }
-    auto lines = ReadLines(path);
+    int error = 0;
+    auto lines = ReadLines(path, &error);
     if (!lines) {
-        return false;
+        return error;
     }
     const std::string entry = std::string(key) + "=" + std::string(value);
 
@@ -161,10 +165,17 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
         content += '\n';
     }
     const std::string folder = file_io::DirectoryOf(path);
-    if (folder.starts_with('/') && MakeFolders(folder, 0777) != 0) {
-        return false;
+    if (folder.starts_with('/')) {
+        if (const int failed = MakeFolders(folder, 0777); failed != 0) {
+            return failed;
+        }
     }
-    return SaveFileSafely(path, content) == 0;
+    return SaveFileSafely(path, content);
+}
+
+bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view value) {
+    return StoreProfileValue(path, section, key, value) == 0;
 }
 
 char ReadStoredLanguage() {
