@@ -64,16 +64,16 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// The profile's lines without their LF: none for a missing file, nullopt (and the errno) for
-// one that exists but cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path, int* failure = nullptr) {
+// The profile's lines without their LF: none for a missing file, nullopt for one that exists
+// but cannot be read (its errno in `error` when asked for).
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, int* error = nullptr) {
     std::string contents;
-    if (const int error = file_io::ReadWholeFile(path, contents); error != 0) {
-        if (error == ENOENT) {
+    if (const int failure = file_io::ReadWholeFile(path, contents); failure != 0) {
+        if (failure == ENOENT) {
             return std::vector<std::string>{};
         }
-        if (failure != nullptr) {
-            *failure = error;
+        if (error != nullptr) {
+            *error = failure;
         }
         return std::nullopt;
     }
@@ -117,10 +117,10 @@ int StoreProfileValue(const std::string& path, std::string_view section, std::st
         key.find('=') != std::string_view::npos) {
         return EINVAL;
     }
-    int error = 0;
-    auto lines = ReadLines(path, &error);
+    int readError = 0;
+    auto lines = ReadLines(path, &readError);
     if (!lines) {
-        return error;
+        return readError;
     }
     const std::string entry = std::string(key) + "=" + std::string(value);
 
@@ -166,8 +166,8 @@ int StoreProfileValue(const std::string& path, std::string_view section, std::st
     }
     const std::string folder = file_io::DirectoryOf(path);
     if (folder.starts_with('/')) {
-        if (const int failed = MakeFolders(folder, 0777); failed != 0) {
-            return failed;
+        if (const int error = MakeFolders(folder, 0777); error != 0) {
+            return error;
         }
     }
     return SaveFileSafely(path, content);

@@ -18,13 +18,12 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
 
 // Stores value under key in section of the profile at path, keeping every other line as it was;
 // creates the file and its folders when needed. An empty value is stored as such. The file is
-// replaced by the safe save of register_file.h. Returns 0, or the errno that says why the
-// profile could not be read or written (for the user to be told): EINVAL when a name or the
-// value cannot stand in an INI line (line breaks, an empty name, '=' in a key, ']' in a section).
+// replaced by the safe save of register_file.h. 0, or the errno when the profile cannot be read
+// or written; EINVAL when a name or the value cannot stand in an INI line (line breaks, an empty
+// name, '=' in a key, ']' in a section).
 int StoreProfileValue(const std::string& path, std::string_view section, std::string_view key,
                       std::string_view value);
-
-// StoreProfileValue as a yes or no.
+// The same, true when stored.
 bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view value);
 
