@@ -82,10 +82,10 @@ struct SaveResult {
 // files left by a killed save in that folder are removed first.
 // Where the folder takes no new file, the owner cannot be kept or the file has further hard
 // links, the file is written in place instead: its old contents are first copied whole into
-// RescueDirectory() (a copy that cannot be written stops the save before the file is touched),
-// the space for the new size is reserved, and only then is the file overwritten, cut to the new
-// length and synced. After a failure there the old bytes are written back when possible, and
-// the copy is kept; after a success it is removed.
+// RescueDirectory() (a file that cannot be read, or a copy that cannot be written, stops the
+// save before the file is touched), the space for the new size is reserved, and only then is the
+// file overwritten, cut to the new length and synced. After a failure there the old bytes are
+// written back when possible, and the copy is kept; after a success it is removed.
 // A failure of the replacing save leaves the file as it was and no temporary file behind; a
 // folder that cannot be synced afterwards does not undo a save.
 SaveResult SafeSave(const std::string& path, std::string_view bytes,
