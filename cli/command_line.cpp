@@ -1,7 +1,10 @@
-// Options take their argument as the next word or after '='; DAYS is optional, so the word after
-// --upcoming or --notify is taken only when it does not start with '-'.
+// Options take their argument as the next word or after '='. A next word that starts with "--"
+// is an option the user meant, not a name (`--export-ics --with-memo` lacks its FILE); such a
+// name is given as --export-ics=--name or ./--name. DAYS is optional, so the word after
+// --upcoming or --notify is taken only when it is no option; a negative number is a bad DAYS.
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -21,6 +24,14 @@ std::optional<int> ParseDays(std::string_view text) {
 
 ParsedCommandLine Error(std::string text) {
     return {std::nullopt, std::move(text)};
+}
+
+bool LooksLikeOption(std::string_view word) {
+    return word.starts_with("--");
+}
+
+bool IsNegativeNumber(std::string_view word) {
+    return word.size() > 1 && word[0] == '-' && word[1] >= '0' && word[1] <= '9';
 }
 
 } // namespace
@@ -46,12 +57,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 word = word.substr(0, equals);
             }
         }
-        // The required argument of an option: attached, or the next word whatever it is.
+        // The required argument of an option: attached, or the next word unless it is an option,
+        // which is then named in the error.
+        std::optional<std::string> optionInstead;
         auto required = [&]() -> std::optional<std::string> {
             if (attached) {
                 return attached;
             }
             if (i + 1 < args.size()) {
+                if (LooksLikeOption(args[i + 1])) {
+                    optionInstead = args[i + 1];
+                    return std::nullopt;
+                }
                 return args[++i];
             }
             return std::nullopt;
@@ -61,10 +78,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (attached) {
                 return attached;
             }
-            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+            if (i + 1 < args.size() &&
+                (!args[i + 1].starts_with("-") || IsNegativeNumber(args[i + 1]))) {
                 return args[++i];
             }
             return std::nullopt;
+        };
+        auto missing = [&](std::string_view what) {
+            std::string text = "option '" + std::string(word) + "' needs " + std::string(what);
+            if (optionInstead) {
+                text += ", not the option '" + *optionInstead + "'";
+            }
+            return Error(std::move(text));
         };
         const bool takesArgument = word == "--directory" || word == "--upcoming" ||
                                    word == "--notify" || word == "--export-ics" ||
@@ -84,7 +109,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (word == "--directory") {
             const auto dir = required();
             if (!dir || dir->empty()) {
-                return Error("option '--directory' needs a folder");
+                return missing("a folder");
             }
             if (command.directory || command.userDirectory) {
                 return Error("only one of '--directory' and '--user-directory' may be given");
@@ -112,7 +137,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             const auto file = required();
             if (!file || file->empty()) {
-                return Error("option '" + std::string(word) + "' needs a file");
+                return missing("a file");
             }
             command.file = *file;
         } else if (word == "--with-memo") {
@@ -127,6 +152,25 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Error("'--with-memo' goes with '--export-ics' only");
     }
     return {command, {}};
+}
+
+bool WindowHasDisplay(const char* display, const char* waylandDisplay, const char* platform) {
+    auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+    if (set(display) || set(waylandDisplay)) {
+        return true;
+    }
+    // Qt tries the platforms of a list "name:options;name" in turn; only X11 and Wayland need
+    // a display server.
+    std::string_view rest = set(platform) ? platform : "";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        const std::string_view name = rest.substr(0, std::min(rest.find(':'), end));
+        if (!name.empty() && name != "xcb" && !name.starts_with("wayland")) {
+            return true;
+        }
+        rest.remove_prefix(end == rest.size() ? end : end + 1);
+    }
+    return false;
 }
 
 } // namespace jubelio::cli

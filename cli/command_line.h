@@ -32,4 +32,9 @@ struct ParsedCommandLine {
 // The arguments after the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// Whether the window can find somewhere to show itself, from the values of DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM (null when unset): a display server is named, or
+// QT_QPA_PLATFORM lists a platform that needs none (offscreen, minimal, eglfs, vnc, ...).
+bool WindowHasDisplay(const char* display, const char* waylandDisplay, const char* platform);
+
 } // namespace jubelio::cli

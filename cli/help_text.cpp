@@ -24,13 +24,16 @@ Modes (no window, no display needed):
   --with-memo           with --export-ics: the memo lists as event descriptions
   --import-vcard FILE   add the contacts of the vCard file FILE that have a name
                         and a birthday with a year; lists those not added
+  A relative FILE is taken from the folder jubelio was started in.
 
 Files:
   data.jub              the register, in the working folder (see --directory)
   $XDG_CONFIG_HOME/jubelio.ini (~/.config/jubelio.ini)
                         the settings: the language of the window and the modes
   $XDG_DATA_HOME/jubelio/data-YYYYMMDD-HHMMSS.jub
-                        rescue files, written when saving on closing failed
+                        rescue files, written when saving on closing failed;
+                        beside them the old contents of a file whose writing
+                        in place failed
 
 Examples:
   List the coming week at login (a line for ~/.profile):
@@ -45,8 +48,8 @@ Examples:
   Put the birthdays in a calendar program:
     jubelio --user-directory --export-ics ~/birthdays.ics
 
-Exit status: 0 done, 1 a file or the notification service failed, 2 a bad
-command line.
+Exit status: 0 done, 1 a file or the notification service failed or no display
+for the window, 2 a bad command line.
 )";
 
 } // namespace jubelio::cli

@@ -7,6 +7,7 @@
 #include "cli/ics_export.h"
 #include "cli/notification.h"
 #include "cli/register_today.h"
+#include "cli/save_failure.h"
 #include "cli/vcard_import.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -115,8 +117,11 @@ int RunExport(const std::string& file, bool withMemo) {
         return kFailed;
     }
     const CalendarExport calendar = ComposeCalendar(reg->read.lists, withMemo, UtcStampNow());
-    if (const int error = SaveFileSafely(file, calendar.text); error != 0) {
-        return Fail("cannot write '" + file + "': " + SystemText(error));
+    // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
+    // only when it is the user's own.
+    if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
+        saved.error != 0) {
+        return Fail(SaveFailureText(file, saved));
     }
     for (const std::string& name : calendar.skipped) {
         std::cerr << "jubelio: no real birthday, not exported: " << name << "\n";
@@ -186,7 +191,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         std::cerr << "jubelio: " << parsed.error << "\nTry 'jubelio --help'.\n";
         return kUsageError;
     }
-    const CommandLine& command = *parsed.command;
+    CommandLine command = *parsed.command;
     switch (command.mode) {
     case Mode::Help:
         std::cout << kHelpText;
@@ -194,8 +199,27 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     case Mode::Version:
         std::cout << "jubelio " << JUBELIO_VERSION << "\n";
         return 0;
+    case Mode::Window:
+        // Qt would abort without a display, and only after the folder had been made.
+        if (!WindowHasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                              std::getenv("QT_QPA_PLATFORM"))) {
+            return Fail("no display for the window: neither DISPLAY nor WAYLAND_DISPLAY is set "
+                        "(--upcoming, --notify, --export-ics and --import-vcard need none)");
+        }
+        break;
     default:
         break;
+    }
+    // FILE names a file from where the command was started, whatever folder it works in.
+    if (!command.file.empty() && !command.file.starts_with('/') &&
+        (command.directory || command.userDirectory)) {
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        if (error) {
+            return Fail("cannot find the working directory for '" + command.file +
+                        "': " + error.message());
+        }
+        command.file = (here / command.file).string();
     }
     if (command.directory && !EnterDirectory(*command.directory)) {
         return kFailed;

@@ -67,9 +67,14 @@ int ReadWholeFile(const std::string& path, std::string& contents, FileState* sta
     return 0;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+namespace {
+
+// Goes on after short writes and EINTR; `write(data, size, offset)` writes at `offset` bytes
+// from where the writing began.
+template <class Write> int WriteEvery(std::string_view bytes, Write write) {
+    off_t done = 0;
     while (!bytes.empty()) {
-        ssize_t n = sys::Get().write(fd, bytes.data(), bytes.size());
+        ssize_t n = write(bytes.data(), bytes.size(), done);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -80,8 +85,23 @@ int WriteAll(int fd, std::string_view bytes) {
             return ENOSPC;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        done += n;
     }
     return 0;
+}
+
+} // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+    return WriteEvery(bytes, [fd](const char* data, std::size_t size, off_t) {
+        return sys::Get().write(fd, data, size);
+    });
+}
+
+int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+    return WriteEvery(bytes, [fd, offset](const char* data, std::size_t size, off_t done) {
+        return sys::Get().pwrite(fd, data, size, offset + done);
+    });
 }
 
 int Sync(int fd) {

@@ -22,6 +22,9 @@ int Open(const std::string& path, int flags, mode_t mode, int& fd);
 // Writes every byte, going on after short writes; ENOSPC when the device takes nothing more.
 int WriteAll(int fd, std::string_view bytes);
 
+// The same at a given offset (pwrite), leaving the file offset where it was.
+int WriteAllAt(int fd, std::string_view bytes, off_t offset);
+
 // fsync, going on after EINTR.
 int Sync(int fd);
 

@@ -68,15 +68,53 @@ std::optional<std::string> EncodeRegisterText(std::string_view text, RegisterEnc
 // Name and date only: "name#day month year#" as the record parses.
 std::string ReducedRecord(std::string_view record);
 
+// Which symbolic links a save follows to the file that gets the contents.
+enum class LinkRule {
+    // Those the kernel would follow: a link outside a sticky world-writable folder, one that
+    // belongs to the user, or one that belongs to the folder's owner.
+    kKernelRules,
+    // Only those that belong to the user, for a file named by the user in any folder (the
+    // calendar export).
+    kOwnLinksOnly,
+};
+
+struct SaveResult {
+    // 0 once the new contents are in place, else the errno of the first failure.
+    int error = 0;
+    // Whether the save changed the target file. Always after a success; after a failure only
+    // when an in-place write had begun: a failure before leaves the file exactly as it was.
+    bool touched = false;
+    // After a failed in-place write: the old bytes were written back whole, so the file holds
+    // them again (its times and state have still changed).
+    bool oldBytesBack = false;
+    // The copy of the target's old contents that an in-place write makes in RescueDirectory()
+    // before its first byte; kept only after a failure that touched the target.
+    std::string rescuePath;
+    // A link the rule does not follow was in the way (error is then EACCES).
+    bool linkRefused = false;
+    // The target as this save left it: the new file after a success, and the file as it now
+    // stands after a failure that touched it, so that the caller does not take its own failed
+    // write for a change by another program. Otherwise nothing (`exists` false).
+    FileState state;
+};
+
 // Writes `bytes` to a new file beside the target and renames it over the target once every byte
-// is written and synced. A symbolic link stays a link and its final target gets the contents.
-// An existing file is replaced only when the user may open it for writing (else its errno);
-// its owner, group, mode, ACLs and extended attributes are kept. Where the folder takes no new
-// file, the owner cannot be kept or the file has further hard links, the file is written in
-// place instead. Temporary files left by a killed save in that folder are removed first.
-// Returns 0 once the new contents are in place (a folder that cannot be synced afterwards does
-// not undo that), or the errno of the first failure, in which case a replaced file is as it
-// was and no temporary file is left behind. `written` gets the new file's state on success.
+// is written and synced. A symbolic link that `links` allows stays a link and its final target
+// gets the contents. An existing file is replaced only when the user may open it for writing
+// (else its errno); its owner, group, mode, ACLs and extended attributes are kept. Temporary
+// files left by a killed save in that folder are removed first.
+// Where the folder takes no new file, the owner cannot be kept or the file has further hard
+// links, the file is written in place instead: its old contents are first copied whole into
+// RescueDirectory() (a file that cannot be read, or a copy that cannot be written, stops the
+// save before the file is touched), the space for the new size is reserved, and only then is the
+// file overwritten, cut to the new length and synced. After a failure there the old bytes are
+// written back when possible, and the copy is kept; after a success it is removed.
+// A failure of the replacing save leaves the file as it was and no temporary file behind; a
+// folder that cannot be synced afterwards does not undo a save.
+SaveResult SafeSave(const std::string& path, std::string_view bytes,
+                    LinkRule links = LinkRule::kKernelRules);
+
+// SafeSave with its error alone; `written` gets the new file's state on success.
 int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written = nullptr);
 
 struct RescueResult {
@@ -91,6 +129,9 @@ std::string RescueDirectory();
 // folders as needed and never replacing an earlier file. Gives the full path, or the errno.
 // A file whose bytes are complete on disk is kept even when its folder cannot be synced.
 RescueResult WriteRescueFile(std::string_view bytes);
+
+// The same named after the file the bytes come from: "name.ext" gives name-YYYYMMDD-HHMMSS.ext.
+RescueResult WriteRescueFile(std::string_view bytes, std::string_view fileName);
 
 // Copies the file at `path` as it is into a rescue file.
 RescueResult RescueCopyOf(const std::string& path);

@@ -34,6 +34,10 @@ std::string RescueDirectory() {
 }
 
 RescueResult WriteRescueFile(std::string_view bytes) {
+    return WriteRescueFile(bytes, "data.jub");
+}
+
+RescueResult WriteRescueFile(std::string_view bytes, std::string_view fileName) {
     RescueResult result;
     const std::string directory = RescueDirectory();
     if (directory.empty()) {
@@ -43,9 +47,14 @@ RescueResult WriteRescueFile(std::string_view bytes) {
     if ((result.error = MakeFolders(directory, 0700)) != 0) {
         return result;
     }
-    const std::string stem = directory + "/data-" + TimeStamp();
+    // "name.ext" becomes name-DATE-TIME.ext; a leading dot is no extension.
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t split = dot == std::string_view::npos || dot == 0 ? fileName.size() : dot;
+    const std::string stem =
+        directory + "/" + std::string(fileName.substr(0, split)) + "-" + TimeStamp();
+    const std::string extension(fileName.substr(split));
     for (int n = 0; n < kNameAttempts; ++n) {
-        std::string path = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".jub";
+        std::string path = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + extension;
         int fd = -1;
         if (int error = file_io::Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666, fd);
             error != 0) {

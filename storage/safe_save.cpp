@@ -1,10 +1,12 @@
 // Replacing a file only once its new contents are completely on disk, and only where the user
-// may write that file; keeping its owner, mode, ACLs, extended attributes and hard links.
+// may write that file; keeping its owner, mode, ACLs, extended attributes and hard links. Where
+// the file must be written in place, its old contents are kept aside first.
 #include "storage/register_file.h"
 
 #include "storage/file_io.h"
 #include "storage/sys_calls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
@@ -45,9 +47,29 @@ struct Target {
     struct stat st {};
 };
 
+// Whether the link at `path` may be followed. The kernel refuses to follow a link in a sticky
+// world-writable folder (/tmp) unless it belongs to the follower or to the folder's owner, so
+// that nobody can lead another user's writes elsewhere; reading the link ourselves must not
+// get round that.
+bool MayFollow(const std::string& path, const struct stat& link, LinkRule rule) {
+    if (link.st_uid == geteuid()) {
+        return true;
+    }
+    if (rule == LinkRule::kOwnLinksOnly) {
+        return false;
+    }
+    struct stat folder {};
+    if (stat(file_io::DirectoryOf(path).c_str(), &folder) != 0) {
+        return false;
+    }
+    const bool stickyWorldWritable =
+        (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !stickyWorldWritable || folder.st_uid == link.st_uid;
+}
+
 // Follows symbolic links to the file that is to get the contents, so that replacing it leaves
 // every link in place.
-int ResolveTarget(const std::string& path, Target& target) {
+int ResolveTarget(const std::string& path, LinkRule rule, Target& target, bool& refused) {
     target.path = path;
     for (int i = 0; i <= kMaxLinks; ++i) {
         if (lstat(target.path.c_str(), &target.st) != 0) {
@@ -60,6 +82,10 @@ int ResolveTarget(const std::string& path, Target& target) {
         if (!S_ISLNK(target.st.st_mode)) {
             target.exists = true;
             return 0;
+        }
+        if (!MayFollow(target.path, target.st, rule)) {
+            refused = true;
+            return EACCES;
         }
         std::string link;
         if (int error = ReadLink(target.path, link); error != 0) {
@@ -177,12 +203,12 @@ Outcome KeepAttributes(int oldFd, int tempFd, const struct stat& old, int& error
 }
 
 // Writes a new file beside the old one and renames it over it.
-Outcome Replace(const Target& target, int oldFd, std::string_view bytes, FileState* written,
-                int& error) {
+Outcome Replace(const Target& target, int oldFd, std::string_view bytes, SaveResult& result) {
     const std::string directory = file_io::DirectoryOf(target.path);
     const mode_t mode = target.exists ? (target.st.st_mode & 0777) : 0666;
     std::string tempPath;
     int fd = -1;
+    int& error = result.error;
     error = CreateTemporary(directory, mode, tempPath, fd);
     if (error != 0) {
         // A folder that takes no new file, while the file itself may be written.
@@ -206,8 +232,8 @@ Outcome Replace(const Target& target, int oldFd, std::string_view bytes, FileSta
             error = file_io::Sync(fd);
         }
         struct stat st {};
-        if (error == 0 && written != nullptr && calls.fstat(fd, &st) == 0) {
-            *written = StateOf(st);
+        if (error == 0 && calls.fstat(fd, &st) == 0) {
+            result.state = StateOf(st);
         }
         // Network file systems may report a failed write only here.
         if (calls.close(fd) != 0 && error == 0 && errno != EINTR) {
@@ -219,63 +245,140 @@ Outcome Replace(const Target& target, int oldFd, std::string_view bytes, FileSta
     }
     if (error != 0) {
         calls.unlink(tempPath.c_str());
-        if (written != nullptr) {
-            *written = {};
-        }
+        result.state = {};
         return Outcome::Done;
     }
     // The new file is in place now and is what a reader finds; a folder that cannot be synced
     // does not make the save undone.
+    result.touched = true;
     file_io::SyncDirectory(directory);
     return Outcome::Done;
 }
 
-// Overwrites the file itself from its start and cuts it to the new length.
-int WriteInPlace(int fd, std::string_view bytes, FileState* written) {
-    const sys::Calls& calls = sys::Get();
-    int error = file_io::WriteAll(fd, bytes);
-    if (error == 0 && calls.ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-        error = errno;
+int Fallocate(int fd, off_t length) {
+    while (sys::Get().fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
     }
+    return 0;
+}
+
+// Takes the disk space for `newSize` bytes before the first byte of the new contents, so that a
+// full disk shows here and not halfway through the overwrite. Without fallocate (FAT, older NFS)
+// zeros written past the end take the blocks, and a sync makes a file system that allocates late
+// say now that there is no room; that changes the file's size, which counts as touching it.
+int ReserveSpace(int fd, off_t oldSize, off_t newSize, bool& touched) {
+    if (newSize <= oldSize) {
+        return 0;
+    }
+    const int error = Fallocate(fd, newSize);
+    if (error != EOPNOTSUPP && error != ENOSYS) {
+        return error;
+    }
+    touched = true;
+    static const std::string zeros(1 << 16, '\0');
+    for (off_t at = oldSize; at < newSize;) {
+        const auto chunk = static_cast<std::size_t>(
+            std::min<off_t>(newSize - at, static_cast<off_t>(zeros.size())));
+        if (const int failed = file_io::WriteAllAt(fd, {zeros.data(), chunk}, at); failed != 0) {
+            return failed;
+        }
+        at += static_cast<off_t>(chunk);
+    }
+    return file_io::Sync(fd);
+}
+
+// Puts the file's old bytes back after a failed overwrite; true when it holds them again.
+bool WriteBack(int fd, std::string_view old) {
+    return file_io::WriteAllAt(fd, old, 0) == 0 &&
+           sys::Get().ftruncate(fd, static_cast<off_t>(old.size())) == 0 && file_io::Sync(fd) == 0;
+}
+
+// Overwrites the file itself from its start and cuts it to the new length, once a copy of its
+// old contents is in the rescue folder and the space for the new ones is reserved. The copy's
+// path goes into `result.rescuePath`; the caller removes it once the outcome is known.
+void WriteInPlace(int fd, const Target& target, std::string_view name, std::string_view bytes,
+                  SaveResult& result) {
+    const sys::Calls& calls = sys::Get();
+    int& error = result.error;
+    // The old contents, read from the very file the descriptor writes.
+    std::string old;
+    FileState read;
+    if ((error = file_io::ReadWholeFile(target.path, old, &read)) != 0) {
+        return;
+    }
+    if (read.device != target.st.st_dev || read.inode != target.st.st_ino) {
+        error = EAGAIN;
+        return;
+    }
+    if (!old.empty()) {
+        const RescueResult rescue = WriteRescueFile(old, name);
+        if ((error = rescue.error) != 0) {
+            return;
+        }
+        result.rescuePath = rescue.path;
+    }
+    const auto oldSize = static_cast<off_t>(old.size());
+    const auto newSize = static_cast<off_t>(bytes.size());
+    error = ReserveSpace(fd, oldSize, newSize, result.touched);
     if (error == 0) {
-        error = file_io::Sync(fd);
+        result.touched = true;
+        error = file_io::WriteAllAt(fd, bytes, 0);
+        if (error == 0 && calls.ftruncate(fd, newSize) != 0) {
+            error = errno;
+        }
+        if (error == 0) {
+            error = file_io::Sync(fd);
+        }
+    }
+    if (error != 0 && result.touched) {
+        result.oldBytesBack = WriteBack(fd, old);
     }
     struct stat st {};
-    if (error == 0 && written != nullptr && calls.fstat(fd, &st) == 0) {
-        *written = StateOf(st);
+    if (result.touched && calls.fstat(fd, &st) == 0) {
+        result.state = StateOf(st);
     }
-    return error;
+}
+
+// The last part of a path.
+std::string_view BaseName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
 
-int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written) {
-    if (written != nullptr) {
-        *written = {};
-    }
+SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule links) {
+    SaveResult result;
+    int& error = result.error;
     if (path.empty()) {
-        return ENOENT;
+        error = ENOENT;
+        return result;
     }
     if (path.back() == '/') {
-        return EISDIR;
+        error = EISDIR;
+        return result;
     }
     Target target;
-    if (int error = ResolveTarget(path, target); error != 0) {
-        return error;
+    if ((error = ResolveTarget(path, links, target, result.linkRefused)) != 0) {
+        return result;
     }
     RemoveStaleTemporaries(file_io::DirectoryOf(target.path));
-    int error = 0;
     if (!target.exists) {
-        Replace(target, -1, bytes, written, error);
-        return error;
+        Replace(target, -1, bytes, result);
+        return result;
     }
     if (S_ISDIR(target.st.st_mode)) {
-        return EISDIR;
+        error = EISDIR;
+        return result;
     }
-    // Only a file the user may write is replaced; a pipe without reader says ENXIO at once.
+    // Only a file the user may write is replaced; a pipe without reader says ENXIO at once. The
+    // path was found to be no link: should one have taken its place since, it is not followed.
     int fd = -1;
-    if ((error = file_io::Open(target.path, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0, fd)) != 0) {
-        return error;
+    if ((error = file_io::Open(target.path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0,
+                               fd)) != 0) {
+        return result;
     }
     const sys::Calls& calls = sys::Get();
     bool wroteHere = true;
@@ -285,13 +388,14 @@ int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* w
     } else if (!S_ISREG(st.st_mode)) {
         // A device or a pipe is written, not replaced: a plain file in its place would destroy it.
         error = file_io::WriteAll(fd, bytes);
+        result.touched = true;
     } else {
         target.st = st;
         // A second hard link would keep the old contents if the file were replaced.
         Outcome outcome =
-            st.st_nlink > 1 ? Outcome::WriteInPlace : Replace(target, fd, bytes, written, error);
+            st.st_nlink > 1 ? Outcome::WriteInPlace : Replace(target, fd, bytes, result);
         if (outcome == Outcome::WriteInPlace) {
-            error = WriteInPlace(fd, bytes, written);
+            WriteInPlace(fd, target, BaseName(path), bytes, result);
         } else {
             wroteHere = false;
         }
@@ -300,7 +404,20 @@ int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* w
     if (calls.close(fd) != 0 && wroteHere && error == 0 && errno != EINTR) {
         error = errno;
     }
-    return error;
+    // The copy of the old contents is needed only where the file may no longer hold them.
+    if (!result.rescuePath.empty() && (error == 0 || !result.touched)) {
+        calls.unlink(result.rescuePath.c_str());
+        result.rescuePath.clear();
+    }
+    return result;
+}
+
+int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written) {
+    SaveResult result = SafeSave(path, bytes);
+    if (written != nullptr) {
+        *written = result.error == 0 ? result.state : FileState{};
+    }
+    return result.error;
 }
 
 } // namespace jubelio

@@ -15,8 +15,8 @@ int OpenFile(const char* path, int flags, mode_t mode) {
 }
 
 const Calls kReal = {
-    OpenFile, ::read,   ::write,  ::fsync,  ::close,      ::fstat,     ::ftruncate,
-    ::rename, ::unlink, ::fchown, ::fchmod, ::flistxattr, ::fgetxattr, ::fsetxattr,
+    OpenFile,    ::read,   ::write,  ::pwrite, ::fsync,  ::close,      ::fstat,     ::ftruncate,
+    ::fallocate, ::rename, ::unlink, ::fchown, ::fchmod, ::flistxattr, ::fgetxattr, ::fsetxattr,
 };
 
 const Calls* g_current = &kReal;

@@ -11,10 +11,13 @@ struct Calls {
     int (*open)(const char* path, int flags, mode_t mode);
     ssize_t (*read)(int fd, void* buffer, size_t size);
     ssize_t (*write)(int fd, const void* buffer, size_t size);
+    ssize_t (*pwrite)(int fd, const void* buffer, size_t size, off_t offset);
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*fstat)(int fd, struct stat* st);
     int (*ftruncate)(int fd, off_t length);
+    // Linux fallocate: reserves space for a file's blocks.
+    int (*fallocate)(int fd, int mode, off_t offset, off_t length);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
     int (*fchown)(int fd, uid_t owner, gid_t group);

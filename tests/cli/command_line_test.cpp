@@ -40,6 +40,12 @@ TEST(CommandLine, ModesAndTheirArguments) {
         {"export", {"--export-ics", "b.ics"}, Mode::ExportIcs, 14, "b.ics", false},
         {"export_memo", {"--with-memo", "--export-ics=b.ics"}, Mode::ExportIcs, 14, "b.ics", true},
         {"import", {"--import-vcard", "-odd.vcf"}, Mode::ImportVcard, 14, "-odd.vcf", false},
+        {"export_option_like_name",
+         {"--export-ics=--odd.ics"},
+         Mode::ExportIcs,
+         14,
+         "--odd.ics",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,12 +90,42 @@ TEST(CommandLine, Errors) {
         {"two_directories", {"--directory", "a", "--user-directory"}, "only one of"},
         {"memo_without_export", {"--with-memo", "--upcoming"}, "'--with-memo'"},
         {"argument_to_flag", {"--version=2"}, "takes no argument"},
+        {"days_negative_word", {"--upcoming", "-1"}, "DAYS must be a whole number"},
+        {"days_negative_notify", {"--notify", "-30"}, "'-30'"},
+        {"option_as_file", {"--export-ics", "--with-memo"}, "not the option '--with-memo'"},
+        {"option_as_vcard", {"--import-vcard", "--upcoming"}, "needs a file"},
+        {"option_as_folder", {"--directory", "--upcoming"}, "needs a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto parsed = ParseCommandLine(c.args);
         EXPECT_FALSE(parsed.command);
         EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(CommandLine, TheWindowNeedsADisplayOrAPlatformWithoutOne) {
+    struct Case {
+        const char* name;
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        bool hasDisplay;
+    };
+    for (const Case& c : {
+             Case{"nothing", nullptr, nullptr, nullptr, false},
+             Case{"empty values", "", "", "", false},
+             Case{"x11", ":0", nullptr, nullptr, true},
+             Case{"wayland", nullptr, "wayland-0", nullptr, true},
+             Case{"xcb asked for", nullptr, nullptr, "xcb", false},
+             Case{"wayland asked for", nullptr, nullptr, "wayland-egl", false},
+             Case{"offscreen", nullptr, nullptr, "offscreen", true},
+             Case{"minimal", nullptr, nullptr, "minimal", true},
+             Case{"vnc with options", nullptr, nullptr, "vnc:size=800x600", true},
+             Case{"list ending in offscreen", nullptr, nullptr, "wayland;xcb;offscreen", true},
+             Case{"list of display servers", nullptr, nullptr, "wayland;xcb:x=1", false},
+         }) {
+        EXPECT_EQ(WindowHasDisplay(c.display, c.wayland, c.platform), c.hasDisplay) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "tests/support/test_support.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -49,9 +51,12 @@ std::vector<std::string> Environment(const Env& extra) {
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const Env& extra, const std::string& out,
-            const std::string& err) {
+            const std::string& err, const std::string& workingDirectory = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    }
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -88,7 +93,7 @@ protected:
     Result Run(std::vector<std::string> args) {
         args.insert(args.begin(), JUBELIO_PROGRAM);
         Result result;
-        const pid_t pid = Spawn(args, m_env, m_dir / "out", m_dir / "err");
+        const pid_t pid = Spawn(args, m_env, m_dir / "out", m_dir / "err", m_startIn);
         if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
@@ -121,8 +126,17 @@ protected:
                          std::string("[Other]\nLANG=E\n\n[mjub]\n lang = ") + code + "\n");
     }
 
+    // Hands the test's folders to the user an unprivileged part runs as.
+    void GiveFoldersToRunner() {
+        for (const std::string& folder : {m_dir.Path(), Work()}) {
+            test::GiveToRunner(folder);
+        }
+    }
+
     test::TempDir m_dir;
     Env m_env;
+    // Where the program starts; empty for the test's own working directory.
+    std::string m_startIn;
 };
 
 // The record of a person born in 1970 whose birthday is `days` days from today.
@@ -166,7 +180,11 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
              {{"--upcoming", "400"},
               "jubelio: DAYS must be a whole number from 0 to 366, not '400'"},
              {{"--notify=x"}, "jubelio: DAYS must be a whole number from 0 to 366, not 'x'"},
-             {{"--export-ics"}, "jubelio: option '--export-ics' needs a file"}}) {
+             {{"--export-ics"}, "jubelio: option '--export-ics' needs a file"},
+             {{"--export-ics", "--with-memo"},
+              "jubelio: option '--export-ics' needs a file, not the option '--with-memo'"},
+             {{"--upcoming", "-1"},
+              "jubelio: DAYS must be a whole number from 0 to 366, not '-1'"}}) {
         const Result bad = Run(c.args);
         EXPECT_EQ(bad.status, 2);
         EXPECT_EQ(bad.out, "");
@@ -244,6 +262,125 @@ TEST_F(ProgramTest, ExportWritesACalendar) {
     const Result failed = RunIn({"--export-ics", m_dir / "missing/folder/b.ics"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("No such file or directory"), std::string::npos) << failed.err;
+}
+
+// Without a display the window would abort in Qt after making its folder: one line instead.
+TEST_F(ProgramTest, WindowWithoutADisplaySaysSoBeforeMakingAnything) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--directory", m_dir / "not/made"},
+          std::vector<std::string>{"--user-directory"}}) {
+        const Result result = Run(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("jubelio: no display for the window")) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "not"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data"));
+}
+
+// FILE is named from where the command was started, before --directory or --user-directory.
+TEST_F(ProgramTest, RelativeFilesAreTakenFromWhereTheCommandStarted) {
+    WriteRegister({"Anna#7 3 1962#"});
+    m_startIn = m_dir / "start";
+    std::filesystem::create_directories(m_startIn + "/sub");
+    std::filesystem::copy_file(std::string(JUBELIO_VCARD_SAMPLES) + "/thunderbird-3.0.vcf",
+                               m_startIn + "/contacts.vcf");
+
+    const Result exported = RunIn({"--export-ics", "birthdays.ics"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(test::ReadBytes(m_startIn + "/birthdays.ics").find("SUMMARY:Anna\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Work() + "/birthdays.ics"));
+
+    const Result imported = RunIn({"--import-vcard", "contacts.vcf"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(test::ReadBytes(Work() + "/data.jub").find("Kristoffer"), std::string::npos);
+
+    const Result user = Run({"--user-directory", "--export-ics", "sub/user.ics"});
+    EXPECT_EQ(user.status, 0) << user.err;
+    EXPECT_TRUE(std::filesystem::exists(m_startIn + "/sub/user.ics"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data/jubelio/sub"));
+}
+
+// A calendar in a folder that takes no new file is written in place; on a full disk the old
+// calendar stays whole.
+TEST_F(ProgramTest, ExportOnAFullDiskInAReadOnlyFolderLeavesTheOldCalendar) {
+    std::vector<std::string> records;
+    for (int i = 0; i < 600; ++i) {
+        records.push_back("Person " + std::to_string(i) + "#" + std::to_string(i % 28 + 1) + " " +
+                          std::to_string(i % 12 + 1) + " 1970#");
+    }
+    WriteRegister(records);
+    test::TmpfsMount disk(m_dir / "disk", "size=64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.SkipReason();
+    }
+    const std::string folder = disk.Path() + "/calendars";
+    const std::string calendar = folder + "/b.ics";
+    std::filesystem::create_directory(folder);
+    std::string old = "BEGIN:VCALENDAR\r\n";
+    while (old.size() < (24 << 10)) {
+        old += "X-OLD:" + std::string(60, 'o') + "\r\n";
+    }
+    old += "END:VCALENDAR\r\n";
+    test::WriteBytes(calendar, old);
+    GiveFoldersToRunner();
+    for (const std::string& path : {disk.Path(), folder, calendar}) {
+        test::GiveToRunner(path);
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+
+    test::RunUnprivileged([&] {
+        const Result result = RunIn({"--export-ics", calendar});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err,
+                  "jubelio: cannot write '" + calendar + "': No space left on device\n");
+    });
+    EXPECT_EQ(test::ReadBytes(calendar), old);
+    // The copy of the old calendar made before the write is gone with the untouched file.
+    const std::string rescue = m_dir / "data/jubelio";
+    EXPECT_TRUE(!std::filesystem::exists(rescue) || std::filesystem::is_empty(rescue));
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+}
+
+// In a shared sticky folder (/tmp) a link of another user is not followed, so that nobody can
+// lead the export onto a file of theirs; the user's own link is.
+TEST_F(ProgramTest, ExportFollowsOnlyTheUsersOwnLinks) {
+    if (!test::RunningAsRoot()) {
+        GTEST_SKIP() << "only root can give a link to another user to set this up";
+    }
+    WriteRegister({"Anna#7 3 1962#"});
+    const std::string shared = m_dir / "tmp";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string theirs = m_dir / "theirs.ics";
+    test::WriteBytes(theirs, "their calendar");
+    constexpr uid_t kOther = 4321;
+    ASSERT_EQ(chown(theirs.c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(theirs.c_str(), 0666), 0);
+    const std::string link = shared + "/birthdays.ics";
+    std::filesystem::create_symlink(theirs, link);
+    GiveFoldersToRunner();
+
+    ASSERT_EQ(lchown(link.c_str(), kOther, kOther), 0);
+    test::RunUnprivileged([&] {
+        const Result result = RunIn({"--export-ics", link});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "jubelio: cannot write '" + link +
+                                  "': it is a symbolic link of another user, which is not "
+                                  "followed\n");
+    });
+    EXPECT_EQ(test::ReadBytes(theirs), "their calendar");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    ASSERT_EQ(lchown(link.c_str(), test::kNobody, test::kNogroup), 0);
+    test::RunUnprivileged([&] {
+        const Result result = RunIn({"--export-ics", link});
+        EXPECT_EQ(result.status, 0) << result.err;
+    });
+    EXPECT_TRUE(test::ReadBytes(theirs).starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {

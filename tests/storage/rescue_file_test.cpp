@@ -74,6 +74,24 @@ TEST(RescueFile, WithoutAbsoluteXdgDataHomeGoesBelowHome) {
     }
 }
 
+// A copy of another file than the register keeps that file's name and extension.
+TEST(RescueFile, NamedAfterTheFileItCopies) {
+    TempDir dir;
+    EnvGuard dataHome("XDG_DATA_HOME", dir.Path().c_str());
+    for (const auto& [name, pattern] : {std::pair{"birthdays.ics", R"(birthdays-\d{8}-\d{6}\.ics)"},
+                                        {"jubelio.ini", R"(jubelio-\d{8}-\d{6}\.ini)"},
+                                        {".hidden", R"(\.hidden-\d{8}-\d{6})"},
+                                        {"plain", R"(plain-\d{8}-\d{6})"}}) {
+        const RescueResult result = WriteRescueFile("contents", name);
+        ASSERT_EQ(result.error, 0) << std::strerror(result.error);
+        const std::string folder = dir / "jubelio/";
+        ASSERT_TRUE(result.path.starts_with(folder)) << result.path;
+        EXPECT_TRUE(std::regex_match(result.path.substr(folder.size()), std::regex(pattern)))
+            << result.path;
+        EXPECT_EQ(ReadBytes(result.path), "contents");
+    }
+}
+
 TEST(RescueFile, FolderThatCannotBeMadeGivesTheError) {
     TempDir dir;
     test::WriteBytes(dir / "file", "in the way");

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -33,19 +34,23 @@ struct stat StatOf(const std::string& path) {
     return st;
 }
 
-// A folder with data.jub in it, both belonging to the user the test body runs as.
+// A folder with data.jub in it, both belonging to the user the test body runs as, and a data
+// folder of that user's for the copy an in-place save keeps of the old contents.
 class RunnerFolder {
 public:
-    RunnerFolder() {
+    RunnerFolder() : m_dataHome("XDG_DATA_HOME", m_data.Path()) {
         WriteBytes(m_dir / "data.jub", kOld);
         test::GiveToRunner(m_dir.Path());
         test::GiveToRunner(m_dir / "data.jub");
+        test::GiveToRunner(m_data.Path());
     }
     std::string operator/(std::string_view name) const { return m_dir / name; }
     const std::string& Path() const { return m_dir.Path(); }
 
 private:
     TempDir m_dir;
+    TempDir m_data;
+    test::ScopedEnv m_dataHome;
 };
 
 struct RefusedCase {
@@ -142,6 +147,52 @@ TEST(SafeSavePermissions, ExtendedAttributesAreKept) {
         getxattr((dir / "data.jub").c_str(), "user.jubelio.test", buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0u), value);
     EXPECT_EQ(ReadBytes(dir / "data.jub"), kNew);
+}
+
+// A link in a sticky world-writable folder (/tmp) that belongs to someone else leads a save
+// nowhere, as the kernel's own rule has it: the file it names stays as it was. A link of the
+// folder's owner is followed by the register's save, not by the calendar export, which follows
+// only the user's own links.
+TEST(SafeSavePermissions, LinksOfOthersInAStickyFolderAreNotFollowed) {
+    if (!test::RunningAsRoot()) {
+        GTEST_SKIP() << "only root can give a link to another user to set this up";
+    }
+    constexpr uid_t kOther = 4321;
+    struct Case {
+        const char* name;
+        uid_t linkOwner;
+        LinkRule rule;
+        bool followed;
+    };
+    for (const Case& c : {
+             Case{"another user's link, register", kOther, LinkRule::kKernelRules, false},
+             Case{"another user's link, export", kOther, LinkRule::kOwnLinksOnly, false},
+             Case{"the folder owner's link, register", 0, LinkRule::kKernelRules, true},
+             Case{"the folder owner's link, export", 0, LinkRule::kOwnLinksOnly, false},
+             Case{"the user's own link, export", test::kNobody, LinkRule::kOwnLinksOnly, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        RunnerFolder home;
+        TempDir shared;
+        ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
+        // The file the link names: another user's, which the runner may write.
+        const std::string victim = home / "victim.ics";
+        WriteBytes(victim, kOld);
+        ASSERT_EQ(chown(victim.c_str(), kOther, kOther), 0);
+        ASSERT_EQ(chmod(victim.c_str(), 0666), 0);
+        const std::string link = shared / "birthdays.ics";
+        std::filesystem::create_symlink(victim, link);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        test::RunUnprivileged([&] {
+            const SaveResult result = SafeSave(link, kNew, c.rule);
+            EXPECT_EQ(result.error, c.followed ? 0 : EACCES) << std::strerror(result.error);
+            EXPECT_EQ(result.linkRefused, !c.followed);
+        });
+        EXPECT_EQ(ReadBytes(victim), c.followed ? kNew : kOld);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(Entries(shared.Path()), Names{"birthdays.ics"});
+    }
 }
 
 // What the temporary file is created with: the permission bits of the file it replaces.

@@ -3,34 +3,18 @@
 #include "storage/settings_profile.h"
 
 #include "storage_test_support.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 
 namespace jubelio {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test::ScopedEnv;
 
 TEST(SettingsProfile, PathFollowsTheEnvironment) {
     ScopedEnv home("HOME", "/home/anna");
@@ -86,6 +70,50 @@ TEST(SettingsProfile, StoringGoesThroughTheSafeSave) {
     EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
     EXPECT_FALSE(WriteProfileValue(deep, "MJUB", "LANG", "E\nF"));
     EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
+}
+
+// A profile that cannot be stored says why, so that the user can be told, and what was there
+// stays as it was.
+TEST(SettingsProfile, StoringThatFailsGivesTheReason) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "file", "in the way");
+    std::filesystem::create_directory(dir / "folder.ini");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string value;
+        int error;
+    };
+    for (const Case& c : {
+             Case{"a value with a line break", dir / "jubelio.ini", "E\nF", EINVAL},
+             Case{"the profile is a folder", dir / "folder.ini", "N", EISDIR},
+             Case{"a file where its folder should be", dir / "file/jubelio.ini", "N", ENOTDIR},
+         }) {
+        EXPECT_EQ(StoreProfileValue(c.path, "MJUB", "LANG", c.value), c.error) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "jubelio.ini"));
+
+    // A write-protected profile, as an ordinary user.
+    const std::string locked = dir / "locked";
+    std::filesystem::create_directory(locked);
+    test::WriteBytes(locked + "/jubelio.ini", "[MJUB]\nLANG=E\n");
+    ASSERT_EQ(chmod((locked + "/jubelio.ini").c_str(), 0444), 0);
+    test::GiveToRunner(dir.Path());
+    test::GiveToRunner(locked);
+    test::GiveToRunner(locked + "/jubelio.ini");
+    test::RunUnprivileged([&] {
+        EXPECT_EQ(StoreProfileValue(locked + "/jubelio.ini", "MJUB", "LANG", "N"), EACCES);
+    });
+    EXPECT_EQ(test::ReadBytes(locked + "/jubelio.ini"), "[MJUB]\nLANG=E\n");
+
+    // A full disk.
+    test::TmpfsMount disk("size=16k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.SkipReason();
+    }
+    test::WriteBytes(disk.Path() + "/filler", std::string(16 << 10, 'f'));
+    EXPECT_EQ(StoreProfileValue(disk.Path() + "/jubelio.ini", "MJUB", "LANG", "N"), ENOSPC);
+    EXPECT_FALSE(std::filesystem::exists(disk.Path() + "/jubelio.ini"));
 }
 
 TEST(SettingsProfile, StoredLanguage) {

@@ -2,6 +2,7 @@
 // what is on disk afterwards. And a save killed at random moments: data.jub is always the old or
 // the new file whole, and the next save leaves no temporary file behind.
 #include "storage/file_io.h"
+#include "storage/file_state.h"
 #include "storage/register_file.h"
 #include "storage/sys_calls.h"
 
@@ -88,6 +89,16 @@ ssize_t FaultyWrite(int fd, const void* buffer, size_t size) {
     }
     return sys::Real().write(fd, buffer, size);
 }
+ssize_t FaultyPwrite(int fd, const void* buffer, size_t size, off_t offset) {
+    if (Hit("write")) {
+        if (g_fault.shortWrite) {
+            return sys::Real().pwrite(fd, buffer, size > 0 ? 1 : 0, offset);
+        }
+        errno = g_fault.error;
+        return -1;
+    }
+    return sys::Real().pwrite(fd, buffer, size, offset);
+}
 int FaultyFsync(int fd) {
     if (Hit("fsync")) {
         struct stat st {};
@@ -120,6 +131,13 @@ int FaultyFtruncate(int fd, off_t length) {
         return -1;
     }
     return sys::Real().ftruncate(fd, length);
+}
+int FaultyFallocate(int fd, int mode, off_t offset, off_t length) {
+    if (Hit("fallocate")) {
+        errno = g_fault.error;
+        return -1;
+    }
+    return sys::Real().fallocate(fd, mode, offset, length);
 }
 int FaultyRename(const char* from, const char* to) {
     if (Hit("rename")) {
@@ -172,8 +190,8 @@ int FaultyFsetxattr(int fd, const char* name, const void* value, size_t size, in
 }
 
 const sys::Calls kFaulty = {
-    FaultyOpen,   FaultyRead,       FaultyWrite,     FaultyFsync,     FaultyClose,
-    FaultyFstat,  FaultyFtruncate,  FaultyRename,    FaultyUnlink,    FaultyFchown,
+    FaultyOpen,   FaultyRead,       FaultyWrite,     FaultyPwrite,    FaultyFsync,  FaultyClose,
+    FaultyFstat,  FaultyFtruncate,  FaultyFallocate, FaultyRename,    FaultyUnlink, FaultyFchown,
     FaultyFchmod, FaultyFlistxattr, FaultyFgetxattr, FaultyFsetxattr,
 };
 
@@ -181,7 +199,7 @@ const sys::Calls kFaulty = {
 bool RetriedAfterEintr(const char* call) {
     const std::string name = call;
     return name == "open" || name == "read" || name == "write" || name == "fsync" ||
-           name == "close";
+           name == "close" || name == "fallocate";
 }
 
 struct FaultCase {
@@ -254,6 +272,55 @@ TEST_P(EveryCallFails, SaveOverAFileLeavesItOldOrNewAndNoTemporary) {
             ASSERT_EQ(SaveFileSafely(other, "x"), 0);
             EXPECT_EQ(Entries(dir.Path()), (Names{"data.jub", "other.jub"}));
             std::filesystem::remove(other);
+        });
+}
+
+// A second hard link makes the save write the file in place: the old contents are then in the
+// file or in the rescue copy the result names, and a failure before the first byte leaves the
+// file untouched and no copy behind.
+TEST_P(EveryCallFails, SaveInPlaceLeavesTheOldBytesInTheFileOrInTheRescueCopy) {
+    ScratchFolder dir;
+    const std::string path = dir / "data.jub";
+    const std::string rescueFolder = dir / "share/jubelio";
+    test::ScopedEnv dataHome("XDG_DATA_HOME", dir / "share");
+    WriteBytes(path, kOldRegister);
+    ASSERT_EQ(link(path.c_str(), (dir / "other.jub").c_str()), 0);
+    SaveResult saved;
+    FileState before;
+    ForEveryCall(
+        [&] {
+            WriteBytes(path, kOldRegister);
+            std::filesystem::remove_all(dir / "share");
+            std::filesystem::create_directory(dir / "share");
+            before = CurrentState(path);
+            saved = SafeSave(path, kNewRegister);
+            return saved.error;
+        },
+        [&](int result) {
+            ExpectResult(result);
+            const std::string now = ReadBytes(path);
+            const Names copies =
+                std::filesystem::exists(rescueFolder) ? Entries(rescueFolder) : Names{};
+            if (result == 0) {
+                EXPECT_EQ(now, kNewRegister);
+            } else if (!saved.touched) {
+                EXPECT_EQ(now, kOldRegister);
+                EXPECT_EQ(CurrentState(path), before);
+            } else {
+                EXPECT_EQ(saved.state, CurrentState(path));
+                if (saved.oldBytesBack) {
+                    EXPECT_EQ(now, kOldRegister);
+                }
+                ASSERT_FALSE(saved.rescuePath.empty());
+                EXPECT_EQ(ReadBytes(saved.rescuePath), kOldRegister);
+            }
+            // The copy stays only where the file may have lost the old bytes, or where removing
+            // it was the call that failed.
+            EXPECT_EQ(saved.rescuePath.empty(), result == 0 || !saved.touched);
+            if (std::string(g_fault.hitCall) != "unlink") {
+                EXPECT_EQ(copies.size(), saved.rescuePath.empty() ? 0u : 1u);
+            }
+            EXPECT_EQ(Entries(dir.Path()), (Names{"data.jub", "other.jub", "share"}));
         });
 }
 

@@ -1,9 +1,12 @@
-// Helpers of the storage tests beside the shared ones: the names in a folder.
+// Helpers of the storage tests beside the shared ones: the names in a folder, an environment
+// variable set for one test.
 #pragma once
 
 #include "tests/support/test_support.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,5 +19,23 @@ inline std::set<std::string> Entries(const std::string& directory) {
     }
     return names;
 }
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
 
 } // namespace jubelio::test
