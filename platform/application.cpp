@@ -15,6 +15,10 @@ int CWinApp::Run(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    // The menu entry's name, which Wayland compositors take as the window's app id, so docks
+    // match the window to its launcher. On X11 they go by WM_CLASS, which Qt makes of the
+    // executable's and the application's name ("jubelio"); the entry's StartupWMClass names it.
+    QApplication::setDesktopFileName(QStringLiteral(JUBELIO_APP_ID));
     InitInstance();
     return 0;
 }

@@ -13,8 +13,9 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
     virtual ~CWinApp() = default;
 
-    // Creates the Qt application (its name is the executable's file name without extension),
-    // runs InitInstance and returns the process's exit code (0).
+    // Creates the Qt application (its name is the executable's file name without extension, its
+    // desktop file name the menu entry's), runs InitInstance and returns the process's exit
+    // code (0).
     int Run(int& argc, char** argv);
 
 protected:

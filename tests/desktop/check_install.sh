@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder (DESTDIR, prefix /usr) and checks what a desktop needs
-# of it: every file in its place, both desktop entries, the metainfo and the manual page valid.
+# of it: every file in its place, both desktop entries, the metainfo and the manual page valid,
+# the changelog at this version.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -26,6 +27,8 @@ expected=(
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/metainfo/$id.metainfo.xml
     usr/share/man/man1/jubelio.1
+    usr/share/doc/jubelio/copyright
+    usr/share/doc/jubelio/changelog
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -58,6 +61,14 @@ appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/de
 version=$(sed -n 's/^project(Jubelio VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 grep -q "<release version=\"$version\"" "$stage/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo names no release $version"
+# The changelog's newest entry is this version's (the package's version is the project's).
+changelog="$stage/usr/share/doc/jubelio/changelog"
+if [ -s "$changelog" ]; then
+    newest=$(dpkg-parsechangelog -l "$changelog" -S Version 2>&1) || fail "dpkg-parsechangelog: $newest"
+    [ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not $version"
+fi
+grep -qx 'License: GPL-3.0+' "$stage/usr/share/doc/jubelio/copyright" ||
+    fail "the copyright file names no GPL-3.0+ licence"
 
 # man --warnings reports on standard error; a clean page leaves it empty.
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/usr/share/man/man1/jubelio.1" 2>&1 >/dev/null)
