@@ -163,7 +163,7 @@ int RunImport(const std::string& file) {
                         "; nothing written");
         }
         if (saved.step == SaveStep::kFailed) {
-            return Fail("cannot write " + path + ": " + SystemText(saved.error));
+            return Fail(SaveFailureText(path, saved.write));
         }
         keptCopy = saved.keptOriginal;
         nowUtf8 = saved.nowUtf8;

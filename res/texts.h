@@ -50,6 +50,9 @@ enum class TextId {
     kReplaceChanged,
     kOriginalKept,
     kSaveAsUtf8Question,
+    // After a failed write in place: where the file's old contents are.
+    kOldContentsBack,
+    kOldContentsCopied,
     kSettingNotStored,
     kCannotChangeDirectory,
     // The main window's messages.
@@ -242,6 +245,10 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Vil du lagre registeret som UTF-8 fra nå av?\n\nEldre utgaver av Jubelio og andre "
      "programmer som leser Windows-1252, vil da vise alle bokstaver utenom A til Z feil, også æ, "
      "ø og å. Nei lar registeret være ulagret."},
+    {TextId::kOldContentsBack, "The file holds its old contents again. A copy of them is in\n\n",
+     "Filen har sitt gamle innhold igjen. En kopi av det ligger i\n\n"},
+    {TextId::kOldContentsCopied, "The file may be incomplete. Its old contents are in\n\n",
+     "Filen kan være ufullstendig. Det gamle innholdet ligger i\n\n"},
     {TextId::kSettingNotStored,
      "The register was saved, but the language setting could not be stored in ",
      "Registeret ble lagret, men språkvalget kunne ikke lagres i "},

@@ -100,13 +100,17 @@ SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& 
         outcome.keptOriginal = copy.path;
     }
     m_keepOriginal = false;
-    FileState written;
-    outcome.error = SaveFileSafely(m_path, *bytes, &written);
+    outcome.write = SafeSave(m_path, *bytes);
+    outcome.error = outcome.write.error;
     if (outcome.error != 0) {
+        if (outcome.write.touched) {
+            // The file changed under this failed write: that is no other program's change.
+            m_state = outcome.write.state;
+        }
         return outcome;
     }
     outcome.step = SaveStep::kSaved;
-    m_state = written;
+    m_state = outcome.write.state;
     m_unread = false;
     if (languageSetting) {
         outcome.settingError = StoreProfileValue(SettingsProfilePath(), kSettingsSection,
@@ -142,9 +146,13 @@ SaveOutcome RegisterSession::WriteOther(const std::string& path, const RegisterL
     if (!bytes) {
         return outcome;
     }
-    FileState written;
-    outcome.error = SaveFileSafely(path, *bytes, &written);
+    outcome.write = SafeSave(path, *bytes);
+    outcome.error = outcome.write.error;
+    const FileState& written = outcome.write.state;
     if (outcome.error != 0) {
+        if (outcome.write.touched && CurrentState(m_path) == written) {
+            m_state = written;
+        }
         return outcome;
     }
     outcome.step = SaveStep::kSaved;

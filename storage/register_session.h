@@ -42,6 +42,9 @@ struct SaveOutcome {
     int error = 0;
     // The failure was in copying data.jub aside, before anything was written.
     bool copyAsideFailed = false;
+    // What the write did, when it was tried: after a failed write in place, whether the file
+    // holds its old bytes again and where the copy of them is.
+    SaveResult write;
     // Where data.jub as it was went before it was replaced, because it held lines the register
     // does not keep; empty when no copy was made.
     std::string keptOriginal;

@@ -28,6 +28,19 @@ std::string WriteErrorMessage(Language language, std::string_view path,
     return Compose(Text(TextId::kCannotWrite, language), path, systemText);
 }
 
+std::string WriteErrorWithOldContents(Language language, std::string_view path,
+                                      std::string_view systemText, std::string_view oldContentsPath,
+                                      bool oldContentsBack) {
+    std::string text = WriteErrorMessage(language, path, systemText);
+    if (!oldContentsPath.empty()) {
+        text += "\n\n";
+        text +=
+            Text(oldContentsBack ? TextId::kOldContentsBack : TextId::kOldContentsCopied, language);
+        text += oldContentsPath;
+    }
+    return text;
+}
+
 std::string RescueNotice(Language language, std::string_view rescuePath) {
     std::string text(Text(TextId::kRescueWritten, language));
     text += rescuePath;

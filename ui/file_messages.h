@@ -13,6 +13,11 @@ namespace jubelio {
 std::string ReadErrorMessage(Language language, std::string_view path, std::string_view systemText);
 std::string WriteErrorMessage(Language language, std::string_view path,
                               std::string_view systemText);
+// The same, and after a failed write in place, where the file's old contents are
+// (`oldContentsPath`, empty when no copy was kept) and whether the file holds them again.
+std::string WriteErrorWithOldContents(Language language, std::string_view path,
+                                      std::string_view systemText, std::string_view oldContentsPath,
+                                      bool oldContentsBack);
 
 // Tells where the rescue file is and how to load it again.
 std::string RescueNotice(Language language, std::string_view rescuePath);

@@ -192,9 +192,7 @@ void CRegisterDlg::OnDestroy() {
             ReportSettingError(closing.save.settingError);
         } else {
             if (closing.save.step == SaveStep::kFailed) {
-                text = WriteErrorMessage(Language(), kRegisterFileName,
-                                         platform::GetSystemErrorText(closing.save.error)) +
-                       "\n\n";
+                text = FailedWriteMessage(kRegisterFileName, closing.save) + "\n\n";
             }
             if (closing.rescued()) {
                 text += RescueNotice(Language(), Displayable(closing.rescue.path));
@@ -386,14 +384,20 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
         return false;
     }
     if (outcome.step == SaveStep::kFailed) {
-        platform::MessageBox(
-            this, WriteErrorMessage(Language(), path, platform::GetSystemErrorText(outcome.error)),
-            std::nullopt, platform::MB_OK);
+        platform::MessageBox(this, FailedWriteMessage(path, outcome), std::nullopt,
+                             platform::MB_OK);
         return false;
     }
     ReportSettingError(StoreProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey,
                                          SettingFromLanguage(m_languageCode)));
     return true;
+}
+
+std::string CRegisterDlg::FailedWriteMessage(std::string_view path,
+                                             const SaveOutcome& outcome) const {
+    return WriteErrorWithOldContents(Language(), path, platform::GetSystemErrorText(outcome.error),
+                                     Displayable(outcome.write.rescuePath),
+                                     outcome.write.oldBytesBack);
 }
 
 void CRegisterDlg::ReportSettingError(int error) {
@@ -438,10 +442,8 @@ void CRegisterDlg::SaveRegister() {
         m_dirty = 0;
         ReportSettingError(outcome.settingError);
     } else if (outcome.step == SaveStep::kFailed) {
-        platform::MessageBox(this,
-                             WriteErrorMessage(Language(), kRegisterFileName,
-                                               platform::GetSystemErrorText(outcome.error)),
-                             std::nullopt, platform::MB_OK);
+        platform::MessageBox(this, FailedWriteMessage(kRegisterFileName, outcome), std::nullopt,
+                             platform::MB_OK);
     }
     if (!outcome.keptOriginal.empty()) {
         platform::MessageBox(this,

@@ -115,6 +115,9 @@ private:
     bool AskBeforeSaving(SaveQuestion question);
     // Tells the user that the language setting could not be stored (errno), when it could not.
     void ReportSettingError(int error);
+    // Why a register file (as the user named it) could not be written, and after a failed write
+    // in place, where its old contents are.
+    std::string FailedWriteMessage(std::string_view path, const SaveOutcome& outcome) const;
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
 

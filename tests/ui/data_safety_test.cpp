@@ -9,6 +9,7 @@
 #include "storage/sys_calls.h"
 #include "ui/file_messages.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -33,6 +34,9 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 bool g_failRead = false;
 bool g_failWriteOpen = false;
 bool g_failFolderSync = false;
+// Writes at an offset (the writes of an in-place save) of the new register, which holds Cecilie,
+// fail with ENOSPC, as on a full disk; the old bytes still go back into their blocks.
+bool g_failWriteInPlace = false;
 // The descriptor data.jub was last opened with: the settings file is read through the same calls.
 int g_dataFd = -1;
 
@@ -57,6 +61,16 @@ int FailingOpen(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
+ssize_t FailingPwrite(int fd, const void* buffer, size_t size, off_t offset) {
+    if (g_failWriteInPlace &&
+        std::string_view(static_cast<const char*>(buffer), size).find("Cecilie") !=
+            std::string_view::npos) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return sys::Real().pwrite(fd, buffer, size, offset);
+}
+
 int FailingFsync(int fd) {
     struct stat st {};
     if (g_failFolderSync && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -70,12 +84,13 @@ class DataSafety : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        g_failRead = g_failWriteOpen = g_failFolderSync = false;
+        g_failRead = g_failWriteOpen = g_failFolderSync = g_failWriteInPlace = false;
         g_dataFd = -1;
         m_calls = sys::Real();
         m_calls.read = FailingRead;
         m_calls.open = FailingOpen;
         m_calls.fsync = FailingFsync;
+        m_calls.pwrite = FailingPwrite;
         m_override.emplace(m_calls);
     }
     void TearDown() override {
@@ -323,6 +338,63 @@ TEST_F(DataSafety, SaveWhoseFolderCannotBeSyncedIsSaved) {
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
 }
+
+class InPlaceFailure : public DataSafety, public ::testing::WithParamInterface<Language> {};
+
+// data.jub with a second hard link is written in place; a full disk in the middle of that write
+// leaves the old register whole, the window says where its copy is, and it does not take its
+// own failed write for another program's change when it closes.
+TEST_P(InPlaceFailure, LosesNothingAndIsNotTakenForAnotherProgramsChange) {
+    const Language language = GetParam();
+    SetLanguageSetting(language == Language::kNorwegian ? "N" : "E");
+    const std::string old = RegisterText({kAnna, kBob});
+    WriteBytes("data.jub", old);
+    ASSERT_EQ(link("data.jub", "other-name.jub"), 0);
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    run.AnswerMessageBox(IDOK);
+    CRegisterDlg dlg;
+    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+        AddPerson(w, kCecilie);
+        g_failWriteInPlace = true;
+        d.Click(IDC_SAVE);
+        EXPECT_EQ(w.Dirty(), 1);
+        d.Escape();
+    });
+    EXPECT_EQ(ReadBytes("data.jub"), old);
+    // A copy of the old contents for each failed save, and the register rescued on closing.
+    std::vector<fs::path> copies;
+    std::vector<fs::path> rescued;
+    for (const fs::path& file : FilesIn(RescueFolder())) {
+        (ReadBytes(file) == old ? copies : rescued).push_back(file);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_EQ(rescued.size(), 1u);
+    EXPECT_EQ(ReadBytes(rescued[0]), RegisterText({kBob, kAnna, kCecilie}));
+    std::sort(copies.begin(), copies.end());
+    const auto& boxes = run.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    const std::string full = platform::GetSystemErrorText(ENOSPC);
+    const auto reported = [&](const fs::path& copy) {
+        return WriteErrorWithOldContents(language, "data.jub", full, copy.string(), true);
+    };
+    EXPECT_TRUE(boxes[0].text == reported(copies[0]) || boxes[0].text == reported(copies[1]))
+        << boxes[0].text;
+    // Closing: no question about another program, the same report, and where the register went.
+    EXPECT_FALSE(boxes[0].yesNo);
+    EXPECT_FALSE(boxes[1].yesNo);
+    EXPECT_TRUE(boxes[1].text.ends_with("\n\n" + RescueNotice(language, rescued[0].string())))
+        << boxes[1].text;
+    EXPECT_TRUE(boxes[1].text.starts_with(WriteErrorMessage(language, "data.jub", full)))
+        << boxes[1].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InPlaceFailure,
+                         ::testing::Values(Language::kEnglish, Language::kNorwegian),
+                         [](const auto& language) {
+                             return language.param == Language::kNorwegian ? "norwegian"
+                                                                           : "english";
+                         });
 
 TEST_F(DataSafety, ClockFieldsTickBehindADialog) {
     SetClock(1999, 2, 14, 23, 59, 58);
