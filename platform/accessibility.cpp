@@ -141,17 +141,8 @@ void SetAccessibleName(Control& control, std::string_view name) {
 
 void DescribePicture(CDialog& dialog, int x, int y, int width, int height,
                      std::string_view description) {
-    QWidget* window = dialog.Window();
-    if (!window) {
-        return;
-    }
-    QWidget* client = nullptr;
-    for (QObject* child : window->children()) {
-        if (auto* area = dynamic_cast<detail::ClientArea*>(child)) {
-            client = area;
-            break;
-        }
-    }
+    const detail::DialogWindow* window = detail::DialogAccess::Window(dialog);
+    QWidget* client = window ? window->Client() : nullptr;
     if (!client) {
         return;
     }
