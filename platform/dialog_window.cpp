@@ -245,7 +245,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget && m_keys.Filter(widget, event)) {
         return true;
     }
-    if (widget && m_scroller && event->type() == QEvent::FocusIn) {
+    if (widget &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        // A hidden control is no child of the client area for screen readers.
+        TellChildrenChanged(m_client);
+    } else if (widget && m_scroller && event->type() == QEvent::FocusIn) {
         m_scroller->ensureWidgetVisible(widget, 0, 0);
     }
     return QDialog::eventFilter(watched, event);
