@@ -88,6 +88,42 @@ private:
     detail::RadioButton* Button() const { return static_cast<detail::RadioButton*>(widget()); }
 };
 
+// A dialog's client area: its children for a screen reader are the controls shown; a hidden
+// control (a store the program keeps out of sight, fields not shown yet) is not read out.
+class ClientAreaInterface : public QAccessibleWidget {
+public:
+    explicit ClientAreaInterface(QWidget* client)
+        : QAccessibleWidget(client, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = Shown();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object()) {
+            return -1;
+        }
+        return static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Shown() const {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->isHidden()) {
+                shown.append(child);
+            }
+        }
+        return shown;
+    }
+};
+
 // Stands over the part of a client area where a picture is painted: draws nothing and takes
 // neither clicks nor focus; it is there only to be found by a screen reader.
 class PictureArea : public QWidget {
@@ -106,6 +142,18 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         }
         if (auto* picture = dynamic_cast<PictureArea*>(object)) {
             return new QAccessibleWidget(picture, QAccessible::Graphic);
+        }
+        if (auto* client = dynamic_cast<detail::ClientArea*>(object)) {
+            return new ClientAreaInterface(client);
+        }
+    }
+    if (className == QLatin1String("QDialog")) {
+        // An application window (its own taskbar button) is a frame, named by its title, as a
+        // program's main window is; the others are dialogs.
+        auto* window = dynamic_cast<detail::DialogWindow*>(object);
+        const res::DialogTemplate* tmpl = window ? window->Dialog().Template() : nullptr;
+        if (tmpl && (tmpl->style & res::kAppWindow)) {
+            return new QAccessibleWidget(window, QAccessible::Window);
         }
     }
     return nullptr;
@@ -133,6 +181,13 @@ void NameByLabel(QWidget* named, const QString& labelText) {
     }
 }
 
+void TellChildrenChanged(QWidget* container) {
+    if (container && QAccessible::isActive()) {
+        QAccessibleEvent event(container, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void SetAccessibleName(Control& control, std::string_view name) {
     if (QWidget* widget = control.Widget()) {
         widget->setAccessibleName(ToQString(name));
@@ -141,17 +196,8 @@ void SetAccessibleName(Control& control, std::string_view name) {
 
 void DescribePicture(CDialog& dialog, int x, int y, int width, int height,
                      std::string_view description) {
-    QWidget* window = dialog.Window();
-    if (!window) {
-        return;
-    }
-    QWidget* client = nullptr;
-    for (QObject* child : window->children()) {
-        if (auto* area = dynamic_cast<detail::ClientArea*>(child)) {
-            client = area;
-            break;
-        }
-    }
+    const detail::DialogWindow* window = detail::DialogAccess::Window(dialog);
+    QWidget* client = window ? window->Client() : nullptr;
     if (!client) {
         return;
     }

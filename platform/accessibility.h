@@ -1,6 +1,7 @@
 // What screen readers are told about a dialog's controls (over AT-SPI on Linux): the right role
 // for every control the layer draws itself, names for controls that show no text of their own,
-// and a description of a picture painted on the client area.
+// a description of a picture painted on the client area, only the controls shown, and the main
+// window as a frame.
 #pragma once
 
 #include <string_view>
@@ -27,6 +28,9 @@ void RegisterRadioButton(detail::RadioButton* button);
 // The label's text, without its access key marks, becomes the spoken name of the control it
 // names; called again whenever the label's text changes, so the name follows the language.
 void NameByLabel(QWidget* named, const QString& labelText);
+
+// Tells screen readers that the children of a container changed: a control was shown or hidden.
+void TellChildrenChanged(QWidget* container);
 
 // An explicit spoken name for a control without a label (Windows-1252).
 void SetAccessibleName(Control& control, std::string_view name);

@@ -2,11 +2,10 @@
 #include "platform/control_factory.h"
 
 #include "platform/button_widgets.h"
-#include "platform/dialog_units.h"
+#include "platform/dialog_layout.h"
 #include "platform/dialog_window.h"
 #include "platform/edit_widgets.h"
 #include "platform/list_view.h"
-#include "platform/painter.h"
 #include "platform/picture.h"
 #include "platform/static_text.h"
 
@@ -42,14 +41,7 @@ constexpr std::array<KindMaker, 8> kMakers = {{
 // Place, focus, visibility, state and the window's watch: what every control gets, whatever
 // its kind.
 void FinishControl(DialogWindow& window, const res::ControlTemplate& control, QWidget* widget) {
-    if (control.kind == res::ControlKind::Icon) {
-        // An icon control takes the icon's own size.
-        const QRect at = DialogUnitsToPixels(window.Units(), control.x, control.y, 0, 0);
-        widget->setGeometry(at.x(), at.y(), Painter::IconWidth(), Painter::IconHeight());
-    } else {
-        widget->setGeometry(
-            DialogUnitsToPixels(window.Units(), control.x, control.y, control.cx, control.cy));
-    }
+    widget->setGeometry(TemplateRect(window.Units(), control));
     const bool tabStop = (control.style & res::kTabStop) != 0;
     widget->setFocusPolicy(!IsInteractive(control.kind) ? Qt::NoFocus
                            : tabStop                    ? Qt::StrongFocus
@@ -93,6 +85,10 @@ int FrameOf(const res::ControlTemplate& control) {
 
 Qt::ScrollBarPolicy VerticalScrollBarOf(const res::ControlTemplate& control) {
     return (control.style & res::kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+}
+
+Qt::ScrollBarPolicy HorizontalScrollBarOf(const res::ControlTemplate& control) {
+    return (control.style & res::kHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
 } // namespace jubelio::platform::detail

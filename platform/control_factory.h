@@ -33,8 +33,9 @@ QWidget* BuildControl(DialogWindow& window, const res::ControlTemplate& control,
 // Whether a control of this kind can take the focus and works by keyboard or mouse.
 bool IsInteractive(res::ControlKind kind);
 
-// The frame and vertical scroll bar a bordered, scrolling control (edit, list box) asks for.
+// The frame and scroll bars a bordered, scrolling control (edit, list box) asks for.
 int FrameOf(const res::ControlTemplate& control);
 Qt::ScrollBarPolicy VerticalScrollBarOf(const res::ControlTemplate& control);
+Qt::ScrollBarPolicy HorizontalScrollBarOf(const res::ControlTemplate& control);
 
 } // namespace jubelio::platform::detail

@@ -17,11 +17,8 @@
 
 namespace jubelio::platform::detail {
 
-namespace {
-
 using res::ControlKind;
 
-// The access key of a label: the character after a single '&', upper-cased; null for none.
 QChar AccessKeyOf(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == u'&') {
@@ -34,8 +31,7 @@ QChar AccessKeyOf(const QString& text) {
     return {};
 }
 
-// The text whose '&' marks the control's access key; empty for a control without one.
-QString LabelOf(const DialogEntry& entry) {
+QString AccessKeyLabelOf(const DialogEntry& entry) {
     if (auto* button = qobject_cast<QAbstractButton*>(entry.widget)) {
         return button->text();
     }
@@ -48,6 +44,8 @@ QString LabelOf(const DialogEntry& entry) {
     }
     return {};
 }
+
+namespace {
 
 // The letter of an Alt+key or Alt+Shift+key press, upper-cased; null for any other press.
 QChar AltLetterOf(const QKeyEvent* event) {
@@ -80,7 +78,7 @@ bool DialogKeys::IsUsable(const QWidget* widget) const {
 bool DialogKeys::HasAccessKey(const DialogEntry& entry, QChar letter) const {
     const ControlKind kind = entry.tmpl->kind;
     return kind != ControlKind::Edit && kind != ControlKind::ListBox && kind != ControlKind::Icon &&
-           IsUsable(entry.widget) && AccessKeyOf(LabelOf(entry)) == letter;
+           IsUsable(entry.widget) && AccessKeyOf(AccessKeyLabelOf(entry)) == letter;
 }
 
 const DialogEntry* DialogKeys::FindAccessKey(QChar letter) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 class QEvent;
 class QKeyEvent;
@@ -14,6 +15,13 @@ namespace jubelio::platform::detail {
 
 class DialogWindow;
 struct DialogEntry;
+
+// The access key of a label or menu text: the character after a single '&', upper-cased; null
+// for none ("&&" is a literal ampersand).
+QChar AccessKeyOf(const QString& text);
+// The text whose '&' marks the control's access key; empty for a control without one (an edit,
+// a list box, a label that shows '&' as itself).
+QString AccessKeyLabelOf(const DialogEntry& entry);
 
 class DialogKeys {
 public:

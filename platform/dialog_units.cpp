@@ -2,8 +2,10 @@
 #include "platform/dialog_units.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -12,6 +14,11 @@ namespace jubelio::platform {
 namespace {
 
 constexpr int kFixedCellWidth = 8;
+
+// Fixed-pitch families of Debian's font packages, the one Qt's own packages pull in first
+// (fonts-dejavu-core).
+constexpr const char* kFixedPitchFamilies[] = {"DejaVu Sans Mono", "Liberation Mono",
+                                               "Noto Sans Mono", "FreeMono"};
 
 int ScaleRounded(int value, int numerator, int denominator) {
     // Round half away from zero, so that negative positions mirror positive ones.
@@ -23,12 +30,37 @@ int ScaleRounded(int value, int numerator, int denominator) {
 
 } // namespace
 
+QFont FixedPitchFont() {
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(system).fixedPitch()) {
+        return system;
+    }
+    // A desktop that leaves the fixed font unset gets the general font here; the first family
+    // Debian ships with fixed pitch takes its place, else any the font database has.
+    for (const char* name : kFixedPitchFamilies) {
+        const QFont font(QString::fromLatin1(name));
+        if (QFontInfo(font).fixedPitch()) {
+            return font;
+        }
+    }
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
+            const QFont font(family);
+            if (QFontInfo(font).fixedPitch()) {
+                return font;
+            }
+        }
+    }
+    return system;
+}
+
 QFont TemplateFont(std::string_view face, int pointSize) {
     if (face == "Fixedsys") {
         // A bitmap font of one size: pick the fixed-pitch pixel size whose cell comes closest to
         // its 8 pixel width, which the main window's layout (picture above the buttons, the
         // list's columns) was drawn for.
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont font = FixedPitchFont();
         int best = 13;
         int bestDistance = 1 << 30;
         for (int pixels = 8; pixels <= 24; ++pixels) {

@@ -15,6 +15,10 @@ struct DialogBaseUnits {
     int y;
 };
 
+// The system's fixed-pitch font when it is one (a desktop may leave it unset or set a
+// proportional font), else a fixed-pitch family of Debian's font packages.
+QFont FixedPitchFont();
+
 // The font a template names: "Fixedsys" is the system's fixed-pitch font with a character cell
 // about 8 pixels wide, "MS Sans Serif" the system's dialog font; others are looked up by name.
 QFont TemplateFont(std::string_view face, int pointSize);

@@ -4,6 +4,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/control_factory.h"
+#include "platform/dialog_layout.h"
 #include "platform/qt_text.h"
 #include "platform/static_text.h"
 
@@ -13,8 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace jubelio::platform::detail {
 
@@ -24,6 +28,11 @@ void ClientArea::paintEvent(QPaintEvent*) {
     QPainter qpainter(this);
     Painter painter(qpainter, width(), height());
     DialogAccess::Paint(m_window.Dialog(), painter);
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_window.LayOutControls();
 }
 
 void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
@@ -67,11 +76,29 @@ DialogWindow::DialogWindow(CDialog& dialog, const res::DialogTemplate& tmpl, QWi
         layout->setMenuBar(m_menus->MenuBar());
     }
     m_client = new ClientArea(*this, this);
-    const QRect client = DialogUnitsToPixels(m_units, 0, 0, tmpl.cx, tmpl.cy);
-    m_client->setFixedSize(client.size());
-    layout->addWidget(m_client, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->setSizeConstraint((tmpl.style & res::kMaximizeBox) ? QLayout::SetMinimumSize
-                                                               : QLayout::SetFixedSize);
+    m_templateClient = DialogUnitsToPixels(m_units, 0, 0, tmpl.cx, tmpl.cy).size();
+    if (!(tmpl.style & res::kResizable)) {
+        m_client->setFixedSize(m_templateClient);
+        layout->addWidget(m_client, 0, Qt::AlignLeft | Qt::AlignTop);
+        layout->setSizeConstraint((tmpl.style & res::kMaximizeBox) ? QLayout::SetMinimumSize
+                                                                   : QLayout::SetFixedSize);
+        return;
+    }
+    // The client area takes the whole window below the menu bar, and scrolls only when the
+    // window is smaller than its controls need.
+    m_smallestClient = SmallestClientArea(tmpl, m_units);
+    m_client->setMinimumSize(m_smallestClient);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    // Tab goes from control to control; the scroll area itself is no stop.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setWidget(m_client);
+    layout->addWidget(m_scroller);
+    // The template's size is the size the window starts with, as far as the screen allows.
+    resize(m_templateClient.width(),
+           m_templateClient.height() + MenuBarHeight(m_templateClient.width()));
+    FitScreen();
 }
 
 DialogWindow::~DialogWindow() = default;
@@ -107,6 +134,54 @@ void DialogWindow::BuildControls() {
         if (entry.tmpl->kind == res::ControlKind::GroupBox) {
             PutBehind(entry.widget);
         }
+    }
+    LayOutControls();
+}
+
+void DialogWindow::LayOutControls() {
+    if (!m_scroller) {
+        return;
+    }
+    constexpr std::uint32_t kAnchors = res::kStretchRight | res::kStretchDown | res::kMoveDown;
+    const QSize grown = m_client->size() - m_templateClient;
+    for (const DialogEntry& entry : m_entries) {
+        if (entry.tmpl->style & kAnchors) {
+            entry.widget->setGeometry(AnchoredRect(TemplateRect(m_units, *entry.tmpl),
+                                                   entry.tmpl->style & kAnchors, grown));
+        }
+    }
+}
+
+int DialogWindow::MenuBarHeight(int width) const {
+    QMenuBar* bar = MenuBar();
+    if (!bar) {
+        return 0;
+    }
+    // As the window's layout measures it.
+    const int height = bar->heightForWidth(width);
+    return height > 0 ? height : bar->sizeHint().height();
+}
+
+QSize DialogWindow::Room() const {
+    const QScreen* shown = screen();
+    if (!shown) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    QSize room = shown->availableGeometry().size();
+    if (const QWindow* handle = windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        room -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    return room;
+}
+
+void DialogWindow::FitScreen() {
+    const QSize room = Room();
+    const QSize smallest(m_smallestClient.width(),
+                         m_smallestClient.height() + MenuBarHeight(m_smallestClient.width()));
+    setMinimumSize(smallest.boundedTo(room));
+    if (size() != size().boundedTo(room)) {
+        resize(size().boundedTo(room));
     }
 }
 
@@ -170,6 +245,13 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget && m_keys.Filter(widget, event)) {
         return true;
     }
+    if (widget &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        // A hidden control is no child of the client area for screen readers.
+        TellChildrenChanged(m_client);
+    } else if (widget && m_scroller && event->type() == QEvent::FocusIn) {
+        m_scroller->ensureWidgetVisible(widget, 0, 0);
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -185,6 +267,18 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (!m_keys.KeyPress(this, event)) {
         QWidget::keyPressEvent(event);
     }
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_scroller) {
+        return;
+    }
+    if (!m_followsScreen && windowHandle()) {
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitScreen(); });
+        m_followsScreen = true;
+    }
+    FitScreen();
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

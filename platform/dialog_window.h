@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QTimer;
 
 namespace jubelio::platform::detail {
@@ -53,6 +54,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DialogWindow& m_window;
@@ -73,6 +75,11 @@ public:
     const DialogEntry* EntryOf(const QWidget* w) const;
     ClientArea* Client() const { return m_client; }
     DialogBaseUnits Units() const { return m_units; }
+    // A resizable window: its client area scrolls when the screen leaves the window less room
+    // than the controls need in their places. nullptr for a window of fixed size.
+    QScrollArea* Scroller() const { return m_scroller; }
+    // Places the controls of a resizable window by their anchors in the client area's size.
+    void LayOutControls();
 
     QMenuBar* MenuBar() const { return m_menus->MenuBar(); }
     QAction* MenuAction(int command) const { return m_menus->MenuAction(command); }
@@ -89,8 +96,17 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The menu bar's height at this window width; 0 without one.
+    int MenuBarHeight(int width) const;
+    // The screen's free area less the window's frame.
+    QSize Room() const;
+    // A resizable window shrinks no further than its controls need in their places, and is never
+    // larger than the screen's free area: where the screen is smaller, the client area scrolls.
+    void FitScreen();
+
     CDialog& m_dialog;
     const res::DialogTemplate& m_template;
     QFont m_font;
@@ -98,6 +114,12 @@ private:
     std::unique_ptr<DialogMenus> m_menus;
     DialogKeys m_keys{*this};
     ClientArea* m_client;
+    QScrollArea* m_scroller = nullptr;
+    // The client area at the template's size, and the smallest at which the controls keep
+    // their places.
+    QSize m_templateClient;
+    QSize m_smallestClient;
+    bool m_followsScreen = false;
     std::vector<DialogEntry> m_entries;
     std::map<int, QTimer*> m_timers;
 };

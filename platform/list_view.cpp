@@ -6,8 +6,54 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace jubelio::platform::detail {
+
+namespace {
+
+// Draws a row as the standard delegate does and tells the view how wide its line is; gives every
+// row the width of the widest line the view has drawn.
+class WidestLineDelegate : public QStyledItemDelegate {
+public:
+    explicit WidestLineDelegate(ListView& view) : QStyledItemDelegate(&view), m_view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        m_view.Widen(QStyledItemDelegate::sizeHint(option, index).width());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), m_view.WidestLineShown()));
+        return size;
+    }
+
+private:
+    ListView& m_view;
+};
+
+} // namespace
+
+void ListView::WidenToLinesShown() {
+    setItemDelegate(new WidestLineDelegate(*this));
+}
+
+void ListView::Widen(int width) {
+    if (width > m_widest) {
+        m_widest = width;
+        // The rows are laid out anew with the width the delegate now gives them.
+        scheduleDelayedItemsLayout();
+    }
+}
+
+void ListView::reset() {
+    m_widest = 0;
+    QListView::reset();
+}
 
 void ListView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -49,7 +95,10 @@ QWidget* MakeListView(const ControlSite& site, const res::ControlTemplate& contr
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTextElideMode(Qt::ElideNone);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(HorizontalScrollBarOf(control));
+    if (control.style & res::kHScroll) {
+        view->WidenToLinesShown();
+    }
     view->setVerticalScrollBarPolicy(VerticalScrollBarOf(control));
     view->setFrameStyle(FrameOf(control));
     if (control.style & res::kNotify) {

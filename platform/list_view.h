@@ -21,10 +21,23 @@ public:
     // Set for a list box that reports double-clicks.
     std::function<void()> doubleClicked;
 
+    // Makes the rows as wide as the widest line drawn since the list was last reset, so that the
+    // view scrolls sideways to the end of every line it shows. Only the lines shown are measured:
+    // a long list forms the lines it shows and no others.
+    void WidenToLinesShown();
+    // Called when a drawn line needs this width.
+    void Widen(int width);
+    int WidestLineShown() const { return m_widest; }
+
+    void reset() override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_widest = 0;
 };
 
 QWidget* MakeListView(const ControlSite& site, const res::ControlTemplate& control);

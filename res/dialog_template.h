@@ -39,6 +39,12 @@ enum ControlStyle : std::uint32_t {
     kNoIntegralHeight = 1u << 14,
     kUseTabStops = 1u << 15, // list box
     kNoPrefix = 1u << 16,    // static text: '&' shows as itself, no access key
+    kHScroll = 1u << 17,     // list box: scrolls sideways when a line is wider than the list
+    // How a control follows the client area of a resizable dialog (kResizable) as it grows or
+    // shrinks; without any of these it keeps its place and size.
+    kStretchRight = 1u << 18, // the right edge keeps its distance to the client area's right edge
+    kStretchDown = 1u << 19,  // the bottom edge keeps its distance to the client area's bottom
+    kMoveDown = 1u << 20,     // the whole control keeps its distance to the client area's bottom
 };
 
 struct ControlTemplate {
@@ -63,6 +69,9 @@ enum DialogStyle : std::uint32_t {
     kModalFrame = 1u << 4,
     kContextHelp = 1u << 5,
     kAppWindow = 1u << 6, // a taskbar button of its own
+    // The window can be resized from its template size, which is the size it starts with; its
+    // controls follow the client area by their kStretchRight, kStretchDown and kMoveDown bits.
+    kResizable = 1u << 7,
 };
 
 struct DialogTemplate {

@@ -18,20 +18,23 @@ using platform::IDOK;
 
 constexpr std::uint32_t kModal = kModalFrame | kCaption | kSystemMenu;
 constexpr std::uint32_t kMainWindow =
-    kCaption | kSystemMenu | kMinimizeBox | kMaximizeBox | kContextHelp | kAppWindow;
+    kCaption | kSystemMenu | kMinimizeBox | kMaximizeBox | kContextHelp | kAppWindow | kResizable;
 
 constexpr std::uint32_t kDefault = kDefaultButton | kTabStop;
 constexpr std::uint32_t kField = kBorder | kTabStop | kAutoHScroll;
-constexpr std::uint32_t kClockField = kHidden | kField;
+constexpr std::uint32_t kClockField = kHidden | kField | kMoveDown;
 constexpr std::uint32_t kMemoText = kHidden | kBorder | kAutoHScroll;
 constexpr std::uint32_t kShownField = kReadOnly | kBorder | kTabStop;
 // Read-only and without border: reads like a label, yet can be selected and copied.
 constexpr std::uint32_t kTextField = kReadOnly | kTabStop | kAutoHScroll;
 constexpr std::uint32_t kQuestionField = kReadOnly | kNoHideSel | kTabStop;
-constexpr std::uint32_t kDisplayList =
-    kTabStop | kVScroll | kBorder | kNotify | kSort | kUseTabStops | kNoIntegralHeight;
+// The main window's list takes every pixel the window grows by; what stands below it moves down
+// with its bottom edge, and the column of buttons at the left keeps its place.
+constexpr std::uint32_t kDisplayList = kTabStop | kVScroll | kHScroll | kBorder | kNotify | kSort |
+                                       kUseTabStops | kNoIntegralHeight | kStretchRight |
+                                       kStretchDown;
 constexpr std::uint32_t kHiddenList =
-    kHidden | kNotify | kSort | kNoIntegralHeight | kVScroll | kBorder;
+    kHidden | kNotify | kSort | kNoIntegralHeight | kVScroll | kBorder | kMoveDown;
 // A tab stop, so that the keyboard reaches the entries (Space works one as a double-click does).
 constexpr std::uint32_t kMemoList =
     kSort | kNotify | kNoIntegralHeight | kVScroll | kBorder | kTabStop;
@@ -61,13 +64,13 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_SAVE,               PushButton,    2, 164,  50,  14, kTabStop, "&Lagre"},
             {IDC_EXIT,               PushButton,    2, 185,  50,  14, kTabStop, "&Slutt"},
             {IDC_HELP,               PushButton,    2, 206,  50,  14, kTabStop, "&Hjelp"},
-            {IDC_SORT_ALPHABETICAL,  RadioButton,  64, 203,  54,  10, kGroup | kTabStop, "Alfabetisk"},
-            {IDC_SORT_DATE,          RadioButton, 121, 203,  31,  10, kTabStop, "Dato"},
-            {IDC_SORT_AGE,           RadioButton, 159, 203,  32,  10, kTabStop, "Alder"},
-            {IDC_SORT_CHRONOLOGICAL, RadioButton, 194, 203,  60,  10, kTabStop, "Kronologisk"},
-            {IDC_SORT_GROUP,         GroupBox,     59, 191, 261,  31, kGroup, "Sortering"},
+            {IDC_SORT_ALPHABETICAL,  RadioButton,  64, 203,  54,  10, kMoveDown | kGroup | kTabStop, "Alfabetisk"},
+            {IDC_SORT_DATE,          RadioButton, 121, 203,  31,  10, kMoveDown | kTabStop, "Dato"},
+            {IDC_SORT_AGE,           RadioButton, 159, 203,  32,  10, kMoveDown | kTabStop, "Alder"},
+            {IDC_SORT_CHRONOLOGICAL, RadioButton, 194, 203,  60,  10, kMoveDown | kTabStop, "Kronologisk"},
+            {IDC_SORT_GROUP,         GroupBox,     59, 191, 261,  31, kMoveDown | kGroup, "Sortering"},
             {IDC_SCRATCH_LIST,       ListBox,     268, 223,  45,  10, kHiddenList, ""},
-            {IDC_REVERSE,            CheckBox,    262, 204,  45,  10, kTabStop, "Baklengs"},
+            {IDC_REVERSE,            CheckBox,    262, 204,  45,  10, kMoveDown | kTabStop, "Baklengs"},
             {IDC_CLOCK_DAY,          Edit,        200, 182,  28,  14, kClockField, ""},
             {IDC_CLOCK_HOUR,         Edit,        230, 182,  28,  14, kClockField, ""},
             {IDC_CLOCK_MINUTE,       Edit,        260, 182,  28,  14, kClockField, ""},

@@ -80,6 +80,7 @@ enum class TextId {
     kButtonSave,
     kButtonUndoAll,
     kButtonExit,
+    kButtonHelp,
     kButtonImport,
     kSortGroup,
     kLabelAlphabetical,
@@ -278,14 +279,18 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Bursdagskake med ett lys over en stor rød J"},
     {TextId::kButtonEdit, "&Edit", "&Endre"},
     {TextId::kButtonNew, "&New", "&Ny"},
-    {TextId::kButtonDelete, "&Delete", "&Fjern"},
+    // In Norwegian F opens the Fil menu.
+    {TextId::kButtonDelete, "&Delete", "Fje&rn"},
     {TextId::kButtonSave, "&Save", "&Lagre"},
     {TextId::kButtonUndoAll, "&Undo all", "An&gre alt"},
     {TextId::kButtonExit, "E&xit", "&Slutt"},
+    // In Norwegian H opens the Hjelp menu.
+    {TextId::kButtonHelp, "&Help", "H&jelp"},
     {TextId::kButtonImport, "Load", "Last"},
     {TextId::kSortGroup, "Sort by", "Sortering"},
     {TextId::kLabelAlphabetical, "&Alphabet", "&Alfabetisk"},
-    {TextId::kLabelDate, "Da&te", "&Dato"},
+    // In Norwegian D is Alder's.
+    {TextId::kLabelDate, "Da&te", "Da&to"},
     {TextId::kLabelAge, "A&ge", "Al&der"},
     {TextId::kLabelChronological, "&Chronological", "&Kronologisk"},
     {TextId::kReverse, "&Reverse", "&Baklengs"},

@@ -69,7 +69,7 @@ constexpr std::array<Label, 14> kControlLabels = {{
     {IDC_SAVE, TextId::kButtonSave},
     {IDC_UNDO_ALL, TextId::kButtonUndoAll},
     {IDC_EXIT, TextId::kButtonExit},
-    {IDC_HELP, TextId::kHelp},
+    {IDC_HELP, TextId::kButtonHelp},
     {IDC_IMPORT, TextId::kButtonImport},
     {IDC_SORT_GROUP, TextId::kSortGroup},
     {IDC_SORT_ALPHABETICAL, TextId::kLabelAlphabetical},

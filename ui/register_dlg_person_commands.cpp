@@ -48,6 +48,11 @@ std::optional<std::size_t> SelectedLine(platform::ListBox& displayList) {
     return static_cast<std::size_t>(selected);
 }
 
+// After New and Edit the person is selected and scrolled into view, wherever the order put them.
+void ShowPerson(platform::ListBox& displayList, std::size_t position) {
+    displayList.SetCurSel(static_cast<int>(position));
+}
+
 // New and Edit both say this when the person is already in the register: the register takes no
 // second entry for the same person, so what was typed was not stored.
 void SaySamePersonIsThere(platform::CDialog* owner, Language language) {
@@ -79,13 +84,15 @@ void CRegisterDlg::OnNew() {
     if (record.starts_with(kClockTrigger)) {
         ShowClockFields();
     }
-    if (!InsertRecord(std::move(record)).placed) {
+    const RegisterModel::Placement placement = InsertRecord(std::move(record));
+    if (!placement.placed) {
         // Nothing was added, so nothing is there to save; the memo entries typed are not in the
         // register either, which the message makes plain.
         SaySamePersonIsThere(this, Language());
         return;
     }
     m_dirty = 1;
+    ShowPerson(GetListBox(IDC_DISPLAY_LIST), placement.position);
 }
 
 void CRegisterDlg::OnEdit() {
@@ -119,13 +126,19 @@ void CRegisterDlg::OnEdit() {
     // A person gone meanwhile is only inserted. Refused as the same person as another one
     // already in the register, the person edited stays where it was.
     TakeOrderFields();
-    const bool placed = m_model.Replace(at, std::move(record)).placed;
-    displayList.SetCurSel(-1);
-    if (!placed) {
+    const RegisterModel::Placement placement = m_model.Replace(at, std::move(record));
+    if (!placement.placed) {
+        // The person edited is still where they were.
+        if (at != kGone) {
+            ShowPerson(displayList, at);
+        } else {
+            displayList.SetCurSel(-1);
+        }
         SaySamePersonIsThere(this, Language());
         return;
     }
     m_dirty = 1;
+    ShowPerson(displayList, placement.position);
 }
 
 void CRegisterDlg::OnDelete() {

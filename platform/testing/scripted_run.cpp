@@ -274,6 +274,51 @@ void DialogDriver::ChooseSystemMenuItem(int command) {
     ADD_FAILURE() << "no system menu item with command " << command;
 }
 
+std::vector<std::pair<int, std::string>> DialogDriver::ControlLabels() {
+    std::vector<std::pair<int, std::string>> labels;
+    detail::DialogWindow* window = detail::DialogAccess::Window(m_dialog);
+    if (!window) {
+        return labels;
+    }
+    for (const detail::DialogEntry& entry : window->Entries()) {
+        const QString label = detail::AccessKeyLabelOf(entry);
+        if (!label.isEmpty() && entry.widget->isVisibleTo(window)) {
+            labels.emplace_back(entry.tmpl->id, FromQString(label));
+        }
+    }
+    return labels;
+}
+
+std::vector<std::string> DialogDriver::MenuBarTexts() {
+    std::vector<std::string> texts;
+    detail::DialogWindow* window = detail::DialogAccess::Window(m_dialog);
+    for (int position = 0; window && window->DropDownAction(position); ++position) {
+        texts.push_back(FromQString(window->DropDownAction(position)->text()));
+    }
+    return texts;
+}
+
+std::vector<std::string> DialogDriver::DropDownTexts(int position) {
+    std::vector<std::string> texts;
+    detail::DialogWindow* window = detail::DialogAccess::Window(m_dialog);
+    QAction* dropDown = window ? window->DropDownAction(position) : nullptr;
+    if (!dropDown || !dropDown->menu()) {
+        ADD_FAILURE() << "no drop-down at position " << position;
+        return texts;
+    }
+    for (QAction* action : dropDown->menu()->actions()) {
+        if (!action->isSeparator()) {
+            texts.push_back(FromQString(action->text()));
+        }
+    }
+    return texts;
+}
+
+std::string AccessKeyOf(std::string_view text) {
+    const QChar key = detail::AccessKeyOf(ToQString(text));
+    return key.isNull() ? std::string() : FromQString(QString(key));
+}
+
 std::string DialogDriver::Text(int id) {
     return m_dialog.GetDlgItem(id).GetWindowText();
 }

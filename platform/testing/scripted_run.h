@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -70,6 +71,13 @@ public:
     std::vector<std::string> SystemMenuTexts();
     void ChooseSystemMenuItem(int command);
 
+    // The access-key texts shown now, as the keyboard rules read them: of every control shown
+    // that takes an access key (id and text), of the menu bar's titles, and of the items of its
+    // drop-down at this position.
+    std::vector<std::pair<int, std::string>> ControlLabels();
+    std::vector<std::string> MenuBarTexts();
+    std::vector<std::string> DropDownTexts(int position);
+
     // What the dialog shows now.
     std::string Text(int id);
     std::string Caption();
@@ -115,5 +123,9 @@ private:
 
 // Delivers one tick of every running timer of every open dialog now.
 void FireTimers();
+
+// The access key a label or menu text shows: the letter after a single '&', upper-cased; empty
+// for none.
+std::string AccessKeyOf(std::string_view text);
 
 } // namespace jubelio::platform::testing

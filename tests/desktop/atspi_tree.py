@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the program's windows over AT-SPI, as a screen reader does, and checks the role and the
 spoken name of every control shown: the main window and the person dialog, in English and, after
-a language switch made with the keyboard, in Norwegian.
+a language switch made with the keyboard, in Norwegian. The main window is a frame with its title,
+and its hidden controls are not in the tree.
 
     atspi_tree.py PROGRAM WORKDIR
 
@@ -85,6 +86,23 @@ def check_window(title, window, expected, hidden):
             print("  %-14s %-30r %s" % (role, name, "shown" if showing else "hidden"), file=sys.stderr)
 
 
+def check_main_window(title, window, list_name, hidden):
+    """The main window is a frame named by its title, and its hidden controls are not in the tree
+    at all: the record store (a list of raw records) and the scratch list, the hidden button
+    (hidden: its name), the six clock fields (text fields)."""
+    if window.getRoleName() != "frame" or window.name != "Jubelio":
+        fail("%s: the window is a %s named %r, not a frame named 'Jubelio'"
+             % (title, window.getRoleName(), window.name))
+    seen = controls(window)
+    lists = [name for role, name, _ in seen if role == "list"]
+    if lists != [list_name]:
+        fail("%s: the lists in the tree are %r, not only %r" % (title, lists, list_name))
+    for role, name, showing in seen:
+        if ((role in CONTROL_ROLES and not showing) or role == "text" or name == hidden
+                or "#" in name):
+            fail("%s: the hidden %s %r is in the tree" % (title, role, name))
+
+
 def keys(*sequence):
     """Types into the window that has the focus: the one in front, as a modal dialog takes it."""
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *sequence],
@@ -123,6 +141,7 @@ def main():
         wait_for("the main window's controls",
                  lambda: ("list", "Birthdays") in {(r, n) for r, n, _ in controls(main_window)})
         check_window("main window (English)", main_window, english_main, hidden={"Load"})
+        check_main_window("main window (English)", main_window, "Birthdays", "Load")
         # The four sort choices are one group of radio buttons and nothing else.
         roles = [r for r, n, s in controls(main_window) if n in ("Alphabet", "Date", "Age")]
         if "check box" in roles:
@@ -155,6 +174,7 @@ def main():
             ("radio button", "Kronologisk"), ("check box", "Baklengs"),
             ("list", "Fødselsdager"), ("image", "Bursdagskake med ett lys over en stor rød J"),
         ], hidden={"Last"})
+        check_main_window("main window (Norwegian)", main_window, "Fødselsdager", "Last")
 
         focus_x_window("^Jubelio$")
         keys("alt+n")

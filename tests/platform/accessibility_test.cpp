@@ -1,5 +1,6 @@
 // What a screen reader is told about a dialog's controls: roles, spoken names from labels, names
-// that follow a label's new text, hidden controls, and a described picture.
+// that follow a label's new text, hidden controls (not in the tree), a described picture, and
+// the role of the window itself.
 #include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "platform/testing/scripted_run.h"
@@ -9,7 +10,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace jubelio::platform {
 namespace {
@@ -156,6 +159,73 @@ TEST(Accessibility, APictureIsAnImageWithItsDescription) {
         dialog.EndDialog(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Every object a screen reader reaches from the window down, through the children each one
+// lists.
+std::vector<QObject*> Reachable(QWidget* window) {
+    std::vector<QObject*> found;
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window)};
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        if (!node) {
+            continue;
+        }
+        found.push_back(node->object());
+        for (int i = 0; i < node->childCount(); ++i) {
+            pending.push_back(node->child(i));
+        }
+    }
+    return found;
+}
+
+bool IsReachable(DialogDriver& d, int id) {
+    const std::vector<QObject*> found = Reachable(d.Dialog().Window());
+    return std::find(found.begin(), found.end(), d.Widget(id)) != found.end();
+}
+
+TEST(Accessibility, HiddenControlsAreNotInTheTree) {
+    ScriptedRun run;
+    CDialog dialog(kTemplate);
+    run.OnDialog(kTemplate.id, [&dialog](DialogDriver& d) {
+        EXPECT_TRUE(IsReachable(d, IDC_NAME));
+        EXPECT_TRUE(IsReachable(d, IDC_LIST));
+        EXPECT_FALSE(IsReachable(d, IDC_HIDDEN));
+        // Each child a container lists knows its place in it.
+        QAccessibleInterface* name = Interface(d, IDC_NAME);
+        ASSERT_NE(name->parent(), nullptr);
+        EXPECT_EQ(name->parent()->child(name->parent()->indexOfChild(name)), name);
+        dialog.GetDlgItem(IDC_HIDDEN).ModifyStyle(kHidden, 0);
+        EXPECT_TRUE(IsReachable(d, IDC_HIDDEN));
+        dialog.GetDlgItem(IDC_NAME).ModifyStyle(0, kHidden);
+        EXPECT_FALSE(IsReachable(d, IDC_NAME));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST(Accessibility, AnApplicationWindowIsAFrameNamedByItsTitleAndTheOthersAreDialogs) {
+    DialogTemplate application = kTemplate;
+    application.id = 9101;
+    application.caption = "Register";
+    application.style = kCaption | kSystemMenu | kAppWindow | kResizable;
+    const DialogTemplate* const templates[] = {&application, &kTemplate};
+    for (const DialogTemplate* tmpl : templates) {
+        SCOPED_TRACE(tmpl->caption);
+        ScriptedRun run;
+        CDialog dialog(*tmpl);
+        run.OnDialog(tmpl->id, [&](DialogDriver& d) {
+            QAccessibleInterface* window =
+                QAccessible::queryAccessibleInterface(d.Dialog().Window());
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->role(),
+                      tmpl == &application ? QAccessible::Window : QAccessible::Dialog);
+            EXPECT_EQ(window->text(QAccessible::Name).toStdString(), tmpl->caption);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
 }
 
 } // namespace

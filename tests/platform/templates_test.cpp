@@ -146,8 +146,8 @@ TEST(Templates, MainWindowHasItsMenuFixedPitchFontAndSize) {
     EXPECT_EQ(commands, (std::vector<int>{ID_HELP_ABOUT, ID_FILE_EXIT}));
 }
 
-// A control's access key beats the menu bar's, as in the Norwegian main window where "&Fjern"
-// and "&Fil" share the letter.
+// A control's access key beats the menu bar's, as with the template's own texts, where "&Fjern"
+// and the menu's "&File" share the letter (the program's Norwegian labels no longer do).
 TEST(Templates, AccessKeysOfTheMainWindowReachItsButtons) {
     ScriptedRun run;
     CDialog dialog(IDD_REGISTER);

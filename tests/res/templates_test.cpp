@@ -133,6 +133,22 @@ TEST_P(EveryTemplate, StyleBitsSuitTheControlKind) {
     }
 }
 
+// Only the main window resizes; its controls follow it by their anchors, and only a list box
+// scrolls sideways. A control either stretches down or moves down, never both.
+TEST_P(EveryTemplate, OnlyTheMainWindowResizesAndItsControlsFollowIt) {
+    const DialogTemplate& t = Get(GetParam());
+    EXPECT_EQ((t.style & kResizable) != 0, t.id == IDD_REGISTER);
+    for (const ControlTemplate& c : t.controls) {
+        if (!(t.style & kResizable)) {
+            EXPECT_EQ(c.style & (kStretchRight | kStretchDown | kMoveDown), 0u) << c.id;
+        }
+        EXPECT_NE(c.style & (kStretchDown | kMoveDown), kStretchDown | kMoveDown) << c.id;
+        if (c.kind != ControlKind::ListBox) {
+            EXPECT_EQ(c.style & kHScroll, 0u) << c.id;
+        }
+    }
+}
+
 // A label that names its control must name one of its own dialog that can take the focus.
 TEST_P(EveryTemplate, LabelsNameControlsOfTheirOwnDialog) {
     const DialogTemplate& t = Get(GetParam());

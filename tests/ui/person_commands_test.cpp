@@ -11,6 +11,7 @@
 #include "ui/register_dlg.h"
 
 #include <QAccessible>
+#include <QListView>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -279,8 +280,58 @@ TEST_F(PersonCommands, EditReplacesTheSelectedPersonWhereTheOrderPutsThem) {
             d.Click(IDC_SORT_ALPHABETICAL);
             c.start(d);
             ExpectLists(d, {"Carl Berg#1 1 1950#", "Dora Lind#07 3 1962##1998 ring"});
-            EXPECT_EQ(Selected(d), -1);
+            // The person edited stays selected where the order put them.
+            EXPECT_EQ(Selected(d), 1);
             EXPECT_EQ(main.Dirty(), 1);
+        });
+    }
+}
+
+// Whether the row stands wholly inside the list's visible height.
+bool RowInView(DialogDriver& d, int row) {
+    auto* view = qobject_cast<QListView*>(d.Widget(IDC_DISPLAY_LIST));
+    const QRect at = view->visualRect(view->model()->index(row, 0));
+    return at.isValid() && at.top() >= 0 && at.bottom() < view->viewport()->height();
+}
+
+// After New and Edit the person is selected and scrolled into view, however far from the top
+// the order puts them.
+TEST_F(PersonCommands, NewAndEditSelectThePersonAndShowIt) {
+    struct Case {
+        std::string how;
+        std::function<void(DialogDriver&)> command;
+        std::string record;
+        int position;
+    };
+    const std::vector<Case> cases = {
+        {"new", [](DialogDriver& d) { d.Click(IDC_NEW); }, "Zora Berg#1 1 1950#", 300},
+        {"edit",
+         [](DialogDriver& d) {
+             d.ClickItem(IDC_DISPLAY_LIST, 0);
+             d.Click(IDC_EDIT);
+         },
+         "Zora Berg#1 1 1950#", 299},
+    };
+    std::vector<std::string> records;
+    for (int i = 0; i < 300; ++i) {
+        records.push_back("Person " + std::to_string(1000 + i) + "#1 1 1950#");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_main = std::make_unique<CRegisterDlg>();
+        WriteRegister(records);
+        ScriptedRun run;
+        run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+            TypePerson(d, "Zora Berg", "1", "1", "1950");
+            d.Click(IDOK);
+        });
+        RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+            d.Click(IDC_SORT_ALPHABETICAL);
+            ASSERT_FALSE(RowInView(d, 299));
+            c.command(d);
+            EXPECT_EQ(main.Model().Record(static_cast<std::size_t>(c.position)), c.record);
+            EXPECT_EQ(Selected(d), c.position);
+            EXPECT_TRUE(RowInView(d, c.position));
         });
     }
 }

@@ -1,7 +1,8 @@
 // Takes the README's pictures: a few people in a fresh working directory, a fixed day, the
 // window grabbed on the offscreen platform and written as PNG. --norwegian starts the program in
-// Norwegian; --person takes the person dialog of someone with a memo list instead.
-//   main_window_screenshot [--norwegian] [--person] <output.png>
+// Norwegian; --person takes the person dialog of someone with a memo list instead; --enlarged
+// takes the main window enlarged, with a register too long for it and one name wider than it.
+//   main_window_screenshot [--norwegian] [--person | --enlarged] <output.png>
 #include "platform/clock.h"
 #include "platform/list_box.h"
 #include "platform/test_hooks.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     bool norwegian = false;
     bool person = false;
+    bool enlarged = false;
     const char* outputArg = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
             norwegian = true;
         } else if (arg == "--person") {
             person = true;
+        } else if (arg == "--enlarged") {
+            enlarged = true;
         } else if (!outputArg && !arg.starts_with("-")) {
             outputArg = argv[i];
         } else {
@@ -37,8 +41,9 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (!outputArg) {
-        std::fprintf(stderr, "usage: %s [--norwegian] [--person] <output.png>\n", argv[0]);
+    if (!outputArg || (person && enlarged)) {
+        std::fprintf(stderr, "usage: %s [--norwegian] [--person | --enlarged] <output.png>\n",
+                     argv[0]);
         return 2;
     }
     const fs::path output = fs::absolute(outputArg);
@@ -59,14 +64,28 @@ int main(int argc, char** argv) {
         fs::create_directories(root / "config");
         std::ofstream(root / "config" / "jubelio.ini") << "[MJUB]\nLANG=N\n";
     }
-    std::ofstream(root / "data.jub", std::ios::binary)
-        << "1001:Anna Lind#7 3 1962#\r\n"
-           "1001:Bj\xF8rn Haugen#14 2 1970# #1998 a book#2001 trip to Bergen\r\n"
-           "1001:Cecilie Berg#12 2 1950#\r\n"
-           "1001:Dag Solberg#13 2 1989#\r\n"
-           "1001:Eva Nilsen#29 5 2001#\r\n"
-           "1001:Frode Larsen#2 11 1944#\r\n"
-           "1001:Grete Moe#20 4 1975#\r\n";
+    std::ofstream data(root / "data.jub", std::ios::binary);
+    data << "1001:Anna Lind#7 3 1962#\r\n"
+            "1001:Bj\xF8rn Haugen#14 2 1970# #1998 a book#2001 trip to Bergen\r\n"
+            "1001:Cecilie Berg#12 2 1950#\r\n"
+            "1001:Dag Solberg#13 2 1989#\r\n"
+            "1001:Eva Nilsen#29 5 2001#\r\n"
+            "1001:Frode Larsen#2 11 1944#\r\n"
+            "1001:Grete Moe#20 4 1975#\r\n";
+    if (enlarged) {
+        // More people than the window shows, on days spread over the year, and one name that
+        // takes the list's width.
+        const char* first[] = {"Hanne", "Ivar", "Jorunn", "Knut", "Liv", "Magnus", "Nora", "Ola"};
+        const char* last[] = {"Aas", "Bakke", "Dahl", "Eide", "Foss", "Hansen", "Lie", "Vik"};
+        for (int i = 0; i < 48; ++i) {
+            data << "1001:" << first[i % 8] << ' ' << last[(i * 3 + i / 8) % 8] << '#'
+                 << 1 + (i * 11) % 28 << ' ' << 1 + (i * 5) % 12 << ' ' << 1940 + (i * 7) % 70
+                 << "#\r\n";
+        }
+        data
+            << "1001:Maria Magdalena Kristiansen-Wilhelmsen Ytterst\xF8yl Bergersen#16 2 1958#\r\n";
+    }
+    data.close();
     jubelio::platform::SystemTime today;
     today.year = 2027;
     today.month = 2;
@@ -89,7 +108,9 @@ int main(int argc, char** argv) {
             return;
         }
         QWidget* window = dialog.Window();
-        window->adjustSize();
+        if (enlarged) {
+            window->resize(960, 640);
+        }
         QApplication::processEvents();
         saved = window->grab().save(QString::fromStdString(output.string()), "PNG");
         dialog.EndDialog(jubelio::platform::IDCANCEL);
