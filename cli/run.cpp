@@ -10,6 +10,7 @@
 #include "cli/register_today.h"
 #include "cli/vcard_import.h"
 #include "core/cp1252.h"
+#include "core/outside_text.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/file_state.h"
@@ -85,7 +86,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line : UpcomingLines(reg->read.lists, reg->today, days)) {
-        std::cout << Utf8FromCp1252(line) << "\n";
+        std::cout << ShowableText(Utf8FromCp1252(line)) << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
@@ -130,7 +131,8 @@ int RunExport(const std::string& file, bool withMemo) {
         return Fail("cannot write '" + file + "': " + SystemText(error));
     }
     for (const std::string& name : calendar.skipped) {
-        std::cerr << "jubelio: no real birthday, not exported: " << Utf8FromCp1252(name) << "\n";
+        std::cerr << "jubelio: no real birthday, not exported: "
+                  << ShowableText(Utf8FromCp1252(name)) << "\n";
     }
     return 0;
 }
