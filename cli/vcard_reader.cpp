@@ -151,7 +151,7 @@ Property SplitProperty(std::string_view line, std::size_t colon) {
             const auto dot = part.rfind('.');
             property.name = Upper(dot == std::string_view::npos ? part : part.substr(dot + 1));
         } else {
-            property.params.push_back(Upper(part));
+            property.params.push_back(Upper(TrimBlanks(part)));
         }
         start = i + 1;
     }

@@ -138,6 +138,7 @@ TEST(VCardReader, DecodesEveryCharacterSetAndGuessesWithoutOne) {
     const std::vector<Case> cases = {
         {"ISO-8859-15", "FN;CHARSET=ISO-8859-15:\xA4 \xA6", "€ Š"},
         {"ISO-8859-2", "FN;CHARSET=ISO-8859-2:\xA3ukasz Wi\xB6niewski", "Łukasz Wiśniewski"},
+        {"blank before a parameter", "FN; CHARSET=ISO-8859-2:Wi\xB6niewski", "Wiśniewski"},
         {"WINDOWS-1250 in lower case", "FN;charset=windows-1250:\x8Aime\x9A", "Šimeš"},
         {"quoted UTF-8", "FN;CHARSET=\"UTF-8\":Zo\xC3\xAB", "Zoë"},
         {"ASCII under ISO-8859-15", "FN;CHARSET=ISO-8859-15:Anna Berg", "Anna Berg"},
