@@ -1,6 +1,6 @@
 // What the benchmarks share: the thread's CPU time, the counters for a figure against its
-// baseline and for peak memory, the baseline read of a file into strings, and asking for the
-// display lines a window shows.
+// baseline and for peak memory, a file of their own, the baseline read of a file into strings,
+// and asking for the display lines a window shows.
 #pragma once
 
 #include "core/register_model.h"
@@ -9,10 +9,13 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jubelio::bench {
@@ -42,6 +45,33 @@ inline void ReportPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// A file named `name` holding `contents`, in a folder of its own under /tmp; both are removed
+// with the object.
+class ScratchFile {
+public:
+    ScratchFile(std::string_view name, const std::string& contents) {
+        std::string folder = "/tmp/jubelio-bench-XXXXXX";
+        if (mkdtemp(folder.data()) == nullptr) {
+            std::abort();
+        }
+        m_folder = folder;
+        m_path = m_folder + "/" + std::string(name);
+        std::ofstream(m_path, std::ios::binary) << contents;
+    }
+    ~ScratchFile() {
+        unlink(m_path.c_str());
+        rmdir(m_folder.c_str());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_folder;
+    std::string m_path;
+};
+
 // The baseline of reading a file: every line of it as a string.
 inline std::vector<std::string> ReadFileLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,6 +81,15 @@ inline std::vector<std::string> ReadFileLines(const std::string& path) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// The baseline read of the file, timed: the thread's milliseconds it took.
+inline double TimedFileRead(const std::string& path) {
+    const double start = ThreadMilliseconds();
+    std::vector<std::string> lines = ReadFileLines(path);
+    const double took = ThreadMilliseconds() - start;
+    benchmark::DoNotOptimize(lines.data());
+    return took; // the lines are freed untimed
 }
 
 // Display lines are formed when first asked for; a window shows about this many rows at once, so

@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,46 +17,20 @@ using namespace jubelio;
 
 constexpr Date kToday{1999, 2, 13};
 
-// A register file of `count` people in a folder of its own, removed at the end.
-class RegisterFile {
-public:
-    explicit RegisterFile(std::size_t count) {
-        std::string folder = "/tmp/jubelio-file-bench-XXXXXX";
-        if (mkdtemp(folder.data()) == nullptr) {
-            std::abort();
-        }
-        m_folder = folder;
-        m_path = m_folder + "/data.jub";
-        std::ofstream(m_path, std::ios::binary) << bench::RegisterText(count);
-    }
-    ~RegisterFile() {
-        unlink(m_path.c_str());
-        rmdir(m_folder.c_str());
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_folder;
-    std::string m_path;
-};
-
 // With start_up, the rebuild the window runs once its language is known follows the load.
 void BM_LoadFileAgainstReadingIt(benchmark::State& state) {
     const bool startUp = state.range(0) != 0;
-    const RegisterFile file(static_cast<std::size_t>(state.range(1)));
+    const bench::ScratchFile file("data.jub",
+                                  bench::RegisterText(static_cast<std::size_t>(state.range(1))));
     RegisterModel model(kToday, Language::kEnglish);
     double read = 0;
     double load = 0;
     for (auto _ : state) {
-        double start = bench::ThreadMilliseconds();
-        std::vector<std::string> lines = bench::ReadFileLines(file.Path());
-        read += bench::ThreadMilliseconds() - start;
-        benchmark::DoNotOptimize(lines.data());
-        lines.clear();
+        read += bench::TimedFileRead(file.Path());
         // Emptied untimed, as at start-up: freeing the last load is not this one's.
         model.Load({}, RegisterModel::LoadMode::kReplace);
 
-        start = bench::ThreadMilliseconds();
+        const double start = bench::ThreadMilliseconds();
         ReadRegisterInto(file.Path(), model, RegisterModel::LoadMode::kReplace);
         if (startUp) {
             model.Rebuild();

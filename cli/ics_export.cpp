@@ -6,6 +6,7 @@
 
 #include "cli/birthdays_ahead.h"
 #include "core/calendar.h"
+#include "core/outside_text.h"
 #include "core/record.h"
 
 #include <QByteArray>
@@ -44,7 +45,10 @@ void AddLine(std::string& out, std::string_view line) {
 
 } // namespace
 
-std::string EscapeText(std::string_view text) {
+std::string EscapeText(std::string_view raw) {
+    // A control character would stop a calendar reader: it is shown as U+FFFD instead.
+    const std::string shown = ShowableText(raw, LineFeeds::kKeep);
+    const std::string_view text = shown;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -3,6 +3,8 @@
 // escaped then.
 #include "cli/notification.h"
 
+#include "core/outside_text.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QStringList>
@@ -37,7 +39,7 @@ std::string SendNotification(const std::string& title, const std::string& body) 
     if (Failed(capabilities)) {
         return "no notification service: " + capabilities.errorMessage().toStdString();
     }
-    QString text = QString::fromStdString(body);
+    QString text = QString::fromStdString(ShowableText(body, LineFeeds::kKeep));
     if (capabilities.arguments().first().toStringList().contains("body-markup")) {
         text = text.toHtmlEscaped();
     }

@@ -9,6 +9,7 @@
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
 #include "cli/vcard_import.h"
+#include "core/outside_text.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/register_file.h"
@@ -76,7 +77,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line : UpcomingLines(reg->read.lists, reg->today, days)) {
-        std::cout << line << "\n";
+        std::cout << ShowableText(line) << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
@@ -124,7 +125,7 @@ int RunExport(const std::string& file, bool withMemo) {
         return Fail(SaveFailureText(file, saved));
     }
     for (const std::string& name : calendar.skipped) {
-        std::cerr << "jubelio: no real birthday, not exported: " << name << "\n";
+        std::cerr << "jubelio: no real birthday, not exported: " << ShowableText(name) << "\n";
     }
     return 0;
 }

@@ -1,12 +1,22 @@
 // A new person's record is composed as the New command composes it, with an empty memo list.
+// The chronological rule puts a record before the first one whose key is not below its own. With
+// the running maximum of the keys of the lists as they stand, that is before the first record
+// whose running maximum is not below it; among new records of one key the later comes first.
+// So the new records, sorted by key and latest first, merge into the lists in one pass.
 #include "cli/vcard_import.h"
 
 #include "core/display_line.h"
-#include "core/display_order.h"
+#include "core/outside_text.h"
+#include "core/radix_sort.h"
 #include "core/record.h"
-#include "core/unicode_text.h"
+#include "core/record_keys.h"
 #include "core/utf8.h"
 #include "res/texts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 
 namespace jubelio::cli {
 
@@ -23,37 +33,137 @@ TextId ReasonText(RefusalReason reason) {
         return TextId::kRefusedNoBirthYear;
     case RefusalReason::BadBirthday:
         return TextId::kRefusedBadBirthday;
+    case RefusalReason::NoEnd:
+        return TextId::kRefusedNoEnd;
+    case RefusalReason::NameUnreadable:
+        return TextId::kRefusedNameUnreadable;
+    case RefusalReason::ControlCharacter:
+        return TextId::kRefusedControlCharacter;
     case RefusalReason::NameNotHeld:
         break;
     }
     return TextId::kRefusedNameNotHeld;
 }
 
-std::optional<RefusalReason> Check(const VCardContact& contact, std::string& name,
-                                   BirthDate& birth) {
-    if (contact.name.empty()) {
-        return RefusalReason::NoName;
+// The refusal, or the name in the register's code page and the birth date.
+std::optional<Refusal> Check(const VCardContact& contact, std::string& name, BirthDate& birth) {
+    const auto refuse = [&contact](RefusalReason reason, char32_t character = 0) {
+        return Refusal{contact.name, reason, contact.line, character};
+    };
+    if (!contact.ended) {
+        return refuse(RefusalReason::NoEnd);
+    }
+    if (!contact.nameDecoded) {
+        return refuse(contact.name.empty() ? RefusalReason::NoName : RefusalReason::NameUnreadable);
+    }
+    const OutsideText cleaned = CleanOutsideText(contact.name);
+    if (cleaned.verdict == OutsideText::Verdict::kControlCharacter) {
+        return refuse(RefusalReason::ControlCharacter, cleaned.character);
+    }
+    if (!cleaned.Taken()) {
+        return refuse(RefusalReason::NameUnreadable);
+    }
+    if (cleaned.text.find_first_not_of(' ') == std::string::npos) {
+        return refuse(RefusalReason::NoName);
     }
     // '#' separates the parts of a record, so no name may hold one.
-    if (!contact.nameDecoded || !IsUtf8(contact.name) ||
-        contact.name.find('#') != std::string::npos) {
-        return RefusalReason::NameNotHeld;
+    if (cleaned.text.find('#') != std::string::npos) {
+        return refuse(RefusalReason::NameNotHeld);
     }
     if (contact.birthday.empty()) {
-        return RefusalReason::NoBirthday;
+        return refuse(RefusalReason::NoBirthday);
     }
     const auto parsed = ParseBirthDate(contact.birthday);
     if (!parsed) {
-        return RefusalReason::BadBirthday;
+        return refuse(RefusalReason::BadBirthday);
     }
     if (!parsed->hasYear) {
-        return RefusalReason::NoBirthYear;
+        return refuse(RefusalReason::NoBirthYear);
     }
-    // Put in normalization form C on the way in, so that the same name typed in the window is
-    // the same person; then cut as the window cuts a name.
-    name = std::string(FirstCharacters(ToNfc(contact.name), kMaxNameLength));
+    // Cut as the window cuts a name; the cleaning put it in normalization form C already.
+    name = std::string(FirstCharacters(cleaned.text, kMaxNameLength));
     birth = *parsed;
     return std::nullopt;
+}
+
+// Everyone in the register and everyone added so far, found by a hash of name and date numbers.
+class People {
+public:
+    People(const RegisterLists& lists, std::size_t more) : m_lists(lists) {
+        const std::size_t count = lists.Count();
+        m_keys.reserve(count + more);
+        m_added.reserve(more);
+        m_byHash.reserve(count + more);
+        for (std::size_t i = 0; i < count; ++i) {
+            Remember(KeysOf(lists.Record(i)));
+        }
+    }
+
+    bool Has(std::string_view record, const RecordKeys& keys) const {
+        const auto [first, last] = m_byHash.equal_range(PersonHash(keys));
+        return std::any_of(first, last, [&](const auto& entry) {
+            return IsSamePerson(record, keys, RecordAt(entry.second), m_keys[entry.second]);
+        });
+    }
+
+    void Add(std::string record, const RecordKeys& keys) {
+        m_added.push_back(std::move(record));
+        Remember(keys);
+    }
+
+    std::vector<std::string>& Added() { return m_added; }
+    // The keys of the register's records in the lists' order, then those of the added ones.
+    const std::vector<RecordKeys>& Keys() const { return m_keys; }
+
+private:
+    void Remember(const RecordKeys& keys) {
+        m_byHash.emplace(PersonHash(keys), m_keys.size());
+        m_keys.push_back(keys);
+    }
+
+    std::string_view RecordAt(std::size_t i) const {
+        const std::size_t count = m_lists.Count();
+        return i < count ? std::string_view(m_lists.Record(i)) : m_added[i - count];
+    }
+
+    const RegisterLists& m_lists;
+    std::vector<RecordKeys> m_keys;
+    std::vector<std::string> m_added;
+    std::unordered_multimap<std::uint64_t, std::size_t> m_byHash;
+};
+
+// The slots of the lists in the order the chronological rule leaves them once the records from
+// slot `firstNew` on (appended in order of arrival) are inserted one by one. `keys` holds the
+// keys of the first `firstNew` records in the lists' order, then those of the appended ones, so
+// that an appended record's keys stand at its slot.
+std::vector<std::size_t> ChronologicalMerge(const RegisterLists& lists, std::size_t firstNew,
+                                            const std::vector<RecordKeys>& keys, Date today) {
+    struct Arrival {
+        std::int64_t key;
+        std::size_t slot;
+    };
+    std::vector<Arrival> arrivals;
+    arrivals.reserve(lists.Count() - firstNew);
+    for (std::size_t slot = lists.Count(); slot-- > firstNew;) {
+        arrivals.push_back({ChronologicalKey(keys[slot], today), slot});
+    }
+    StableSortByKey(arrivals, [](const Arrival& a) { return a.key; });
+
+    std::vector<std::size_t> order;
+    order.reserve(lists.Count());
+    std::size_t next = 0;
+    std::int64_t reached = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < firstNew; ++i) {
+        reached = std::max(reached, ChronologicalKey(keys[i], today));
+        for (; next < arrivals.size() && arrivals[next].key <= reached; ++next) {
+            order.push_back(arrivals[next].slot);
+        }
+        order.push_back(lists.Slot(i));
+    }
+    for (; next < arrivals.size(); ++next) {
+        order.push_back(arrivals[next].slot);
+    }
+    return order;
 }
 
 } // namespace
@@ -61,25 +171,35 @@ std::optional<RefusalReason> Check(const VCardContact& contact, std::string& nam
 ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
                             Date today, Language language) {
     ImportResult result;
+    People people(lists, contacts.size());
     for (const VCardContact& contact : contacts) {
         std::string name;
         BirthDate birth;
-        if (const auto reason = Check(contact, name, birth)) {
-            result.refused.push_back({contact.name, *reason});
+        if (auto refusal = Check(contact, name, birth)) {
+            result.refused.push_back(std::move(*refusal));
             continue;
         }
         std::string record =
             ComposeRecord(name, std::to_string(birth.day), std::to_string(birth.month),
                           std::to_string(birth.year), "");
-        std::string line = MakeDisplayLine(record, today, language);
-        const std::size_t before = lists.Count();
-        InsertChronological(lists, std::move(record), std::move(line), 0, today);
-        if (lists.Count() > before) {
-            ++result.added;
-        } else {
+        const RecordKeys keys = KeysOf(record);
+        if (people.Has(record, keys)) {
             ++result.alreadyThere;
+            continue;
         }
+        people.Add(std::move(record), keys);
+        ++result.added;
     }
+    if (result.added == 0) {
+        return result;
+    }
+    // Appended first (each takes the next slot), then shown in their places at once.
+    const std::size_t firstNew = lists.Count();
+    for (std::string& record : people.Added()) {
+        std::string line = MakeDisplayLine(record, today, language);
+        lists.Insert(lists.Count(), std::move(record), std::move(line));
+    }
+    lists.Reorder(ChronologicalMerge(lists, firstNew, people.Keys(), today));
     return result;
 }
 
@@ -91,8 +211,15 @@ std::string ImportReport(const ImportResult& result, Language language) {
     if (!result.refused.empty()) {
         report += text(TextId::kImportNotAdded);
         for (const Refusal& refusal : result.refused) {
-            report += "  " + (refusal.name.empty() ? std::string("-") : refusal.name) + ": " +
-                      text(ReasonText(refusal.reason)) + "\n";
+            report += "  " + (refusal.name.empty() ? std::string("-") : ShowableText(refusal.name));
+            if (refusal.line > 0) {
+                report += text(TextId::kImportLine) + std::to_string(refusal.line) + ")";
+            }
+            report += ": " + text(ReasonText(refusal.reason));
+            if (refusal.reason == RefusalReason::ControlCharacter) {
+                report += CodePointName(refusal.character);
+            }
+            report += "\n";
         }
     }
     return report;

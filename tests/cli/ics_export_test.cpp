@@ -160,6 +160,23 @@ TEST(IcsExport, NamesMemosAndUids) {
     EXPECT_TRUE(withoutMemo.at(first).uid.ends_with("@no.jubelio.Jubelio"));
 }
 
+// A NUL once ended the calendar for libical and every event after it was lost.
+TEST(IcsExport, ControlCharactersNeverReachTheCalendar) {
+    using namespace std::string_literals;
+    const std::vector<std::string> records = {
+        "Ann\0Eve\x1B[1m#1 5 1970#"s,
+        "Bo After#2 5 1970# #2001 tur\x07\x81"s,
+    };
+    const CalendarExport exported = ComposeCalendar(ListsOf(records), true, "20261214T100000Z");
+    EXPECT_EQ(exported.text.find_first_of("\0\x07\x1B"s), std::string::npos);
+    const auto events = ParseCalendar(exported.text, 2027, 2027);
+    const std::string fffd = "\xEF\xBF\xBD";
+    ASSERT_EQ(events.size(), 2u);
+    ASSERT_TRUE(events.contains("Ann" + fffd + "Eve" + fffd + "[1m"));
+    ASSERT_TRUE(events.contains("Bo After"));
+    EXPECT_EQ(events.at("Bo After").description, "2001 tur" + fffd + fffd);
+}
+
 TEST(IcsExport, FoldingNeverSplitsACharacter) {
     const std::string line = "SUMMARY:" + std::string(66, 'a') + "ø€😀";
     const std::string folded = FoldLine(line);

@@ -391,7 +391,7 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
     const Result first = RunIn({"--import-vcard", sample});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "Lagt til: 1\nFantes fra før: 1\nIkke lagt til:\n"
-                         "  Lise Uten År: fødselsdag uten år\n");
+                         "  Lise Uten År (linje 15): fødselsdag uten år\n");
     const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
     EXPECT_NE(saved.find("1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
                          "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n"),
@@ -403,6 +403,100 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
     EXPECT_EQ(again.status, 0);
     EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 2\n")) << again.out;
     EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
+// No byte of a control character but the line ends (LF, or CR LF where `crlf`).
+bool HoldsNoControlCharacter(std::string_view text, bool crlf = false) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool lineEnd = byte == '\n' || (crlf && byte == '\r' && text.substr(i, 2) == "\r\n");
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if ((byte < 0x20 && !lineEnd) || byte == 0x7F || c1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name with an encoded line break stays one person on one line of data.jub, and twins who share
+// a birthday are found again wherever they stand: importing the file again adds nobody.
+TEST_F(ProgramTest, ImportKeepsEveryNameOnOneLineAndAddsItOnce) {
+    WriteRegister({"Per Olsen#1 1 1950#"});
+    const std::string file = m_dir / "contacts.vcf";
+    test::WriteBytes(file, "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                           "FN;ENCODING=QUOTED-PRINTABLE:Ann=0D=0A1001:Eve\r\n"
+                           "BDAY:19700101\r\nEND:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:Bo=0ACy\r\n"
+                           "BDAY:19710202\r\nEND:VCARD\r\n"
+                           "BEGIN:VCARD\r\nFN:Ada Berg\r\nBDAY:1990-06-15\r\nEND:VCARD\r\n"
+                           "BEGIN:VCARD\r\nFN:Ida Berg\r\nBDAY:1990-06-15\r\nEND:VCARD\r\n");
+    const Result first = RunIn({"--import-vcard", file});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Added: 4\nAlready there: 0\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5) << saved;
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\r'), 5) << saved;
+    for (const char* line : {"1001:Ann 1001:Eve#1 1 1970#\r\n", "1001:Bo Cy#2 2 1971#\r\n",
+                             "1001:Ada Berg#15 6 1990#\r\n", "1001:Ida Berg#15 6 1990#\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    }
+    for (int round = 0; round < 2; ++round) {
+        const Result again = RunIn({"--import-vcard", file});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, "Added: 0\nAlready there: 4\n");
+        EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+    }
+}
+
+// An iOS export (CR CR LF) in a character set of its own, cut off in its last card: the cards
+// are read, and the one that never ends is named with its line.
+TEST_F(ProgramTest, ImportReadsIosLineEndsAndCharacterSetsAndNamesACutOffCard) {
+    StoreLanguage('N');
+    const std::string file = m_dir / "iphone.vcf";
+    test::WriteBytes(file, "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nN:Ber\xF8y;Siv;;;\r\r\n"
+                           "BDAY:1985-04-12\r\r\nEND:VCARD\r\r\n"
+                           "BEGIN:VCARD\r\r\nVERSION:2.1\r\r\n"
+                           "FN;CHARSET=ISO-8859-15:Jos\xE9 Ni\xF1o \xBD\r\r\nBDAY:19650505\r\r\n"
+                           "END:VCARD\r\r\n"
+                           "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nFN:Cut Off\r\r\nBDAY:19");
+    const Result result = RunIn({"--import-vcard", file});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Lagt til: 2\nFantes fra før: 0\nIkke lagt til:\n"
+                          "  Cut Off (linje 11): kortet har ingen END:VCARD; filen kan være "
+                          "avkortet\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    EXPECT_NE(saved.find("1001:Siv Ber\xF8y#12 4 1985#\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1001:Jos\xE9 Ni\xF1o \x9C#5 5 1965#\r\n"), std::string::npos) << saved;
+}
+
+// Names in data.jub with escape sequences, a bell and a NUL reach the terminal and the calendar
+// with U+FFFD in their place, and every person after them still comes.
+TEST_F(ProgramTest, NoControlCharacterReachesTheTerminalOrTheCalendar) {
+    const std::string escape = BornInDays("Ann\x1B]0;owned\x07", 0);
+    const std::string nul = BornInDays(std::string("Bo\0Cy\x81", 6), 1);
+    const std::string after = BornInDays("Di After", 2);
+    WriteRegister({escape, nul, after});
+    const Result upcoming = RunIn({"--upcoming", "3"});
+    EXPECT_EQ(upcoming.status, 0) << upcoming.err;
+    EXPECT_TRUE(HoldsNoControlCharacter(upcoming.out)) << upcoming.out;
+    EXPECT_EQ(std::count(upcoming.out.begin(), upcoming.out.end(), '\n'), 3) << upcoming.out;
+    EXPECT_NE(upcoming.out.find("Ann\xEF\xBF\xBD]0;owned\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_NE(upcoming.out.find("Bo\xEF\xBF\xBD"
+                                "Cy\xEF\xBF\xBD"),
+              std::string::npos);
+    EXPECT_NE(upcoming.out.find("Di After"), std::string::npos);
+
+    const Result exported = RunIn({"--export-ics", m_dir / "b.ics"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    const std::string calendar = test::ReadBytes(m_dir / "b.ics");
+    EXPECT_TRUE(HoldsNoControlCharacter(calendar, true));
+    EXPECT_NE(calendar.find("SUMMARY:Bo\xEF\xBF\xBD"
+                            "Cy"),
+              std::string::npos)
+        << calendar;
+    EXPECT_NE(calendar.find("SUMMARY:Di After\r\n"), std::string::npos);
 }
 
 // Lines the register does not keep (no prefix, the same person twice) would be lost by the save:
@@ -524,6 +618,26 @@ protected:
     PrivateBus m_bus;
     pid_t m_service = -1;
 };
+
+TEST_F(NotifyTest, ControlCharactersNeitherCutNorReachTheBody) {
+    const std::string first = BornInDays(std::string("Ann\0Eve\x1B[1m", 12), 0);
+    const std::string second = BornInDays("Bo After", 1);
+    WriteRegister({first, second});
+    StartService();
+
+    const Result result = RunIn({"--notify", "2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_GE(calls[0].size(), 5u);
+    const std::string& body = calls[0][4];
+    EXPECT_TRUE(HoldsNoControlCharacter(body)) << body;
+    EXPECT_NE(body.find("Ann\xEF\xBF\xBD"
+                        "Eve\xEF\xBF\xBD[1m"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("\nBo After"), std::string::npos) << body;
+}
 
 TEST_F(NotifyTest, OneNotificationWithTitleAndLines) {
     StoreLanguage('N');
