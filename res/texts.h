@@ -142,8 +142,21 @@ enum class TextId {
     kAboutWrittenBy,
     kAboutWrittenWhen,
     kAboutFree,
-    // The title of the desktop notification of the command line.
-    kNotificationTitle,
+    // The desktop notification of the reminder. The summary counts the birthdays ("3 birthdays
+    // coming up"); a line per person says who turns how old when ("Ada turns 40 in 3 days (Friday
+    // 17 December)", the date in the QLocale format of the row); the last line counts those left
+    // out ("and 12 more").
+    kReminderBirthday,
+    kReminderBirthdays,
+    kReminderComingUp,
+    kReminderTurns,
+    kReminderToday,
+    kReminderTomorrow,
+    kReminderIn,
+    kReminderDays,
+    kReminderDateFormat,
+    kReminderAnd,
+    kReminderMore,
     // The report of the contacts import of the command line, and why a contact was not added.
     kImportAdded,
     kImportAlreadyThere,
@@ -463,7 +476,17 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kAboutWrittenBy, "Written by "_cp, "Skrevet av "_cp},
     {TextId::kAboutWrittenWhen, " in 2026.\n\n"_cp, " i 2026.\n\n"_cp},
     {TextId::kAboutFree, "Jubelio is free software. "_cp, "Jubelio er fri programvare."_cp},
-    {TextId::kNotificationTitle, "Birthdays", "Fødselsdager"_cp},
+    {TextId::kReminderBirthday, " birthday", " fødselsdag"_cp},
+    {TextId::kReminderBirthdays, " birthdays", " fødselsdager"_cp},
+    {TextId::kReminderComingUp, " coming up", " nærmer seg"_cp},
+    {TextId::kReminderTurns, " turns ", " fyller "},
+    {TextId::kReminderToday, " today", " i dag"},
+    {TextId::kReminderTomorrow, " tomorrow", " i morgen"},
+    {TextId::kReminderIn, " in ", " om "},
+    {TextId::kReminderDays, " days (", " dager ("},
+    {TextId::kReminderDateFormat, "dddd d MMMM", "dddd d. MMMM"},
+    {TextId::kReminderAnd, "and ", "og "},
+    {TextId::kReminderMore, " more", " til"},
     {TextId::kImportAdded, "Added: ", "Lagt til: "},
     {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "_cp},
     {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},
