@@ -1,7 +1,10 @@
 // Day counts over the program's calendar rules (Julian leap years up to 1582).
 #include "cli/birthdays_ahead.h"
 
+#include "core/display_line.h"
 #include "core/record.h"
+
+#include <algorithm>
 
 namespace jubelio::cli {
 
@@ -32,14 +35,18 @@ std::optional<Birthday> BirthdayOf(std::string_view record) {
     return Birthday{day, month};
 }
 
-Date NextBirthday(Birthday birthday, Date today) {
-    const bool passed =
-        birthday.month < today.month || (birthday.month == today.month && birthday.day < today.day);
-    const int year = passed ? today.year + 1 : today.year;
+Date BirthdayIn(Birthday birthday, int year) {
     if (birthday.day > MonthLength(year, birthday.month)) {
         return {year, birthday.month + 1, 1};
     }
     return {year, birthday.month, birthday.day};
+}
+
+Date NextBirthday(Birthday birthday, Date today) {
+    const Date thisYear = BirthdayIn(birthday, today.year);
+    const bool passed =
+        thisYear.month < today.month || (thisYear.month == today.month && thisYear.day < today.day);
+    return passed ? BirthdayIn(birthday, today.year + 1) : thisYear;
 }
 
 int DaysBetween(Date from, Date to) {
@@ -50,12 +57,37 @@ int DaysBetween(Date from, Date to) {
     return days;
 }
 
-std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, int days) {
-    std::vector<std::string> lines;
+std::vector<UpcomingBirthday> UpcomingBirthdays(const RegisterLists& lists, Date today, int days) {
+    std::vector<UpcomingBirthday> upcoming;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
         const auto birthday = BirthdayOf(lists.Record(i));
-        if (birthday && DaysBetween(today, NextBirthday(*birthday, today)) <= days) {
-            lines.push_back(lists.Line(i));
+        if (!birthday) {
+            continue;
+        }
+        const Date next = NextBirthday(*birthday, today);
+        if (const int away = DaysBetween(today, next); away <= days) {
+            const int birthYear = NumberOf(ParseRecordView(lists.Record(i)).year);
+            upcoming.push_back({i, next, away, AgeReachedIn(next.year, birthYear)});
+        }
+    }
+    // The lists stand in the window's chronological order, which puts 29 February last on
+    // 1 March of other years.
+    std::stable_sort(upcoming.begin(), upcoming.end(),
+                     [](const UpcomingBirthday& a, const UpcomingBirthday& b) {
+                         return a.daysAway < b.daysAway;
+                     });
+    return upcoming;
+}
+
+std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, int days,
+                                       Language language) {
+    std::vector<std::string> lines;
+    for (const UpcomingBirthday& person : UpcomingBirthdays(lists, today, days)) {
+        if (person.daysAway == 0 && person.age) {
+            lines.push_back(MakeCongratulationLine(ParseRecordView(lists.Record(person.index)).name,
+                                                   *person.age, language));
+        } else {
+            lines.push_back(lists.Line(person.index));
         }
     }
     return lines;

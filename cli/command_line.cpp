@@ -93,7 +93,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         const bool takesArgument = word == "--directory" || word == "--upcoming" ||
                                    word == "--notify" || word == "--export-ics" ||
-                                   word == "--import-vcard";
+                                   word == "--import-vcard" || word == "--alarm";
         if (attached && !takesArgument) {
             return Error("option '" + std::string(word) + "' takes no argument");
         }
@@ -142,6 +142,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             command.file = *file;
         } else if (word == "--with-memo") {
             command.withMemo = true;
+        } else if (word == "--alarm") {
+            const auto days = required();
+            if (!days) {
+                return Error("option '--alarm' needs DAYS");
+            }
+            command.alarmDays = ParseDays(*days);
+            if (!command.alarmDays) {
+                return Error("DAYS must be a whole number from 0 to 366, not '" + *days + "'");
+            }
         } else if (word.starts_with("-")) {
             return Error("unknown option '" + std::string(word) + "'");
         } else {
@@ -150,6 +159,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (command.withMemo && command.mode != Mode::ExportIcs) {
         return Error("'--with-memo' goes with '--export-ics' only");
+    }
+    if (command.alarmDays && command.mode != Mode::ExportIcs) {
+        return Error("'--alarm' goes with '--export-ics' only");
     }
     return {command, {}};
 }

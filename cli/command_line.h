@@ -21,6 +21,8 @@ struct CommandLine {
     int days = kDefaultDays;
     std::string file;
     bool withMemo = false;
+    // With --export-ics: an alarm this many days before each birthday, at 09:00.
+    std::optional<int> alarmDays;
 };
 
 struct ParsedCommandLine {

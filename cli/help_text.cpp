@@ -17,14 +17,20 @@ Options:
 Modes (no window, no display needed):
   --upcoming [DAYS]     print the line of everyone whose next birthday is at most
                         DAYS days away (0 to 366, default 14), soonest first
-  --notify [DAYS]       show the same lines as one desktop notification;
-                        nothing when there is nobody
+  --notify [DAYS]       show the same people as one desktop notification: who
+                        turns how old when, the 8 soonest and how many more;
+                        nothing when there is nobody or no register
   --export-ics FILE     write every birthday as a yearly all-day event to the
                         iCalendar file FILE
   --with-memo           with --export-ics: the memo lists as event descriptions
+  --alarm DAYS          with --export-ics: an alarm DAYS days before each
+                        birthday, at 09:00 (0 to 366)
   --import-vcard FILE   add the contacts of the vCard file FILE that have a name
                         and a birthday with a year; lists those not added
   A relative FILE is taken from the folder jubelio was started in.
+
+A person born on 29 February has the birthday on 1 March in other years: the
+modes congratulate on that day.
 
 Files:
   data.jub              the register, in the working folder (see --directory)
@@ -35,18 +41,21 @@ Files:
                         beside them the old contents of a file whose writing
                         in place failed
 
+Environment:
+  JUBELIO_TODAY=YYYY-MM-DD
+                        the modes count from this day instead of today
+
 Examples:
   List the coming week at login (a line for ~/.profile):
     jubelio --user-directory --upcoming 7
-  Remind every morning at 8 (a crontab line; cron needs the session bus):
-    0 8 * * * DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/$(id -u)/bus jubelio --user-directory --notify 3
-  The same with a systemd user timer: a service with
-    ExecStart=/usr/bin/jubelio --user-directory --notify 3
-  and a timer beside it with OnCalendar=*-*-* 08:00:00
+  Remind every morning at 09:00, and at login after a morning missed:
+    systemctl --user enable --now jubelio-reminder.timer
+  Without systemd, a crontab line (cron needs the address of the session bus):
+    0 9 * * * DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/$(id -u)/bus jubelio --user-directory --notify
   Import the contacts exported from a phone:
     jubelio --user-directory --import-vcard contacts.vcf
-  Put the birthdays in a calendar program:
-    jubelio --user-directory --export-ics ~/birthdays.ics
+  Put the birthdays in a calendar program, with an alarm the day before:
+    jubelio --user-directory --export-ics ~/birthdays.ics --alarm 1
 
 Exit status: 0 done, 1 a file or the notification service failed or no display
 for the window, 2 a bad command line.

@@ -1,7 +1,9 @@
 // Every birthday recurs with FREQ=YEARLY; one on 29 February uses BYYEARDAY=60, which is
-// 29 February in leap years and 1 March in others, as the countdown counts. Calendars run on
-// the Gregorian calendar, so an event cannot start before 1583: earlier birth years start in
-// 1583 instead, which gives the same occurrences from then on.
+// 29 February in leap years and 1 March in others, the days the reminders name. Such an event
+// starts on 1 March of a year without 29 February: a calendar that reads no BYYEARDAY (calcurse)
+// repeats the first day every year, and so shows the person a day late in leap years rather than
+// never in the others. Calendars run on the Gregorian calendar, so an event cannot start before
+// 1583: earlier birth years start in 1583 instead, which gives the same occurrences from then on.
 #include "cli/ics_export.h"
 
 #include "cli/birthdays_ahead.h"
@@ -102,7 +104,18 @@ std::string UtcStampNow() {
     return text;
 }
 
-CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp) {
+std::string AlarmTrigger(int days) {
+    // An all-day event starts at midnight local time; 09:00 is 9 hours after a start, or 15
+    // hours before the start of the next day.
+    if (days == 0) {
+        return "PT9H";
+    }
+    const std::string wholeDays = days > 1 ? std::to_string(days - 1) + "D" : "";
+    return "-P" + wholeDays + "T15H";
+}
+
+CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp,
+                               std::optional<int> alarmDays) {
     CalendarExport result;
     std::string& out = result.text;
     AddLine(out, "BEGIN:VCALENDAR");
@@ -121,8 +134,10 @@ CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::s
         const int startYear =
             year >= kFirstGregorianYear && year <= kLastFourDigitYear ? year : kFirstGregorianYear;
         const bool leapDay = birthday->month == 2 && birthday->day == 29;
-        // A leap-day start outside a leap year is its day 60, 1 March.
-        const Date start = NextBirthday(*birthday, {startYear, 1, 1});
+        // A leap-day start outside a leap year is its day 60, 1 March; leap years never follow
+        // each other.
+        const Date start =
+            BirthdayIn(*birthday, leapDay && IsLeapYear(startYear) ? startYear + 1 : startYear);
 
         AddLine(out, "BEGIN:VEVENT");
         AddLine(out, "UID:" + UidOf(person.name, birthday->day, birthday->month, year));
@@ -143,6 +158,13 @@ CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::s
             }
         }
         AddLine(out, "TRANSP:TRANSPARENT");
+        if (alarmDays) {
+            AddLine(out, "BEGIN:VALARM");
+            AddLine(out, "ACTION:DISPLAY");
+            AddLine(out, "DESCRIPTION:" + EscapeText(person.name));
+            AddLine(out, "TRIGGER:" + AlarmTrigger(*alarmDays));
+            AddLine(out, "END:VALARM");
+        }
         AddLine(out, "END:VEVENT");
     }
     AddLine(out, "END:VCALENDAR");

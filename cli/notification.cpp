@@ -1,20 +1,47 @@
 // Plain method calls rather than a proxy object, so that nothing asks the service to describe
 // itself first. A service that announces "body-markup" reads the body as markup, so the body is
-// escaped then.
+// escaped then; any other service gets plain text. Weekday and month names come from Qt's own
+// locale data, so the system's locales do not matter.
 #include "cli/notification.h"
 
 #include "core/outside_text.h"
+#include "res/texts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDate>
+#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace jubelio::cli {
 
 namespace {
 
 constexpr int kCallTimeoutMs = 10000;
+
+QString TextOf(TextId id, Language language) {
+    const std::string_view text = Text(id, language);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString When(const ReminderEntry& entry, Language language) {
+    if (entry.daysAway == 0) {
+        return TextOf(TextId::kReminderToday, language);
+    }
+    if (entry.daysAway == 1) {
+        return TextOf(TextId::kReminderTomorrow, language);
+    }
+    const QLocale locale = language == Language::kNorwegian
+                               ? QLocale(QLocale::NorwegianBokmal, QLocale::Norway)
+                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    const QDate day(entry.day.year, entry.day.month, entry.day.day);
+    return TextOf(TextId::kReminderIn, language) + QString::number(entry.daysAway) +
+           TextOf(TextId::kReminderDays, language) +
+           locale.toString(day, TextOf(TextId::kReminderDateFormat, language)) + ")";
+}
 
 QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
     QDBusMessage message = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
@@ -30,7 +57,37 @@ bool Failed(const QDBusMessage& reply) {
 
 } // namespace
 
-std::string SendNotification(const std::string& title, const std::string& body) {
+NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
+                                 bool markup) {
+    auto plain = [markup](QString text) { return markup ? text.toHtmlEscaped() : text; };
+    const bool allToday = std::all_of(entries.begin(), entries.end(),
+                                      [](const ReminderEntry& e) { return e.daysAway == 0; });
+    const QString summary =
+        QString::number(entries.size()) +
+        TextOf(entries.size() == 1 ? TextId::kReminderBirthday : TextId::kReminderBirthdays,
+               language) +
+        TextOf(allToday ? TextId::kReminderToday : TextId::kReminderComingUp, language);
+
+    QStringList lines;
+    for (std::size_t i = 0; i < entries.size() && i < kMostPeopleShown; ++i) {
+        const ReminderEntry& entry = entries[i];
+        // A name never brings a control character to the desktop.
+        QString name = plain(QString::fromStdString(ShowableText(entry.name)));
+        QString line = markup ? "<b>" + name + "</b>" : name;
+        if (entry.age) {
+            line += plain(TextOf(TextId::kReminderTurns, language)) + QString::number(*entry.age);
+        }
+        lines << line + plain(When(entry, language));
+    }
+    if (entries.size() > kMostPeopleShown) {
+        lines << plain(TextOf(TextId::kReminderAnd, language) +
+                       QString::number(entries.size() - kMostPeopleShown) +
+                       TextOf(TextId::kReminderMore, language));
+    }
+    return {summary.toStdString(), lines.join('\n').toStdString()};
+}
+
+std::string SendReminder(const std::vector<ReminderEntry>& entries, Language language) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return "no session bus: " + bus.lastError().message().toStdString();
@@ -39,15 +96,17 @@ std::string SendNotification(const std::string& title, const std::string& body) 
     if (Failed(capabilities)) {
         return "no notification service: " + capabilities.errorMessage().toStdString();
     }
-    QString text = QString::fromStdString(ShowableText(body, LineFeeds::kKeep));
-    if (capabilities.arguments().first().toStringList().contains("body-markup")) {
-        text = text.toHtmlEscaped();
-    }
+    const bool markup = capabilities.arguments().first().toStringList().contains("body-markup");
+    const NotificationText text = ComposeReminder(entries, language, markup);
     const QString appId = QString::fromLatin1(kAppId);
+    // The desktop entry's name lets the desktop group the notification under the program and
+    // apply the user's settings for it.
+    const QVariantMap hints{{"desktop-entry", appId}};
     const QDBusMessage reply =
         Call(bus, "Notify",
-             {appId, QVariant::fromValue(0u), appId, QString::fromStdString(title), text,
-              QStringList(), QVariantMap(), QVariant::fromValue(-1)});
+             {QString::fromLatin1(kAppName), QVariant::fromValue(0u), appId,
+              QString::fromStdString(text.summary), QString::fromStdString(text.body),
+              QStringList(), hints, QVariant::fromValue(-1)});
     if (Failed(reply)) {
         return "the notification service refused: " + reply.errorMessage().toStdString();
     }

@@ -4,12 +4,15 @@
 #include "core/register_model.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace jubelio::cli {
 
-RegisterToday ReadRegisterForToday(Date today, Language language) {
-    RegisterToday result;
+RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language) {
+    RegisterToday result{0, {}, RegisterSession(path)};
     RegisterModel model(today, language);
     const int error = result.session.Load(model);
     if (error != 0) {
@@ -25,6 +28,29 @@ Date LocalToday() {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::optional<Date> TodayOfTheModes() {
+    const char* value = std::getenv(kTodayVariable);
+    if (value == nullptr) {
+        return LocalToday();
+    }
+    const std::string_view text = value;
+    auto number = [&](std::size_t at, std::size_t length) {
+        int result = 0;
+        const char* first = text.data() + at;
+        const auto [end, ec] = std::from_chars(first, first + length, result);
+        return ec == std::errc{} && end == first + length ? result : -1;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    const Date date{number(0, 4), number(5, 2), number(8, 2)};
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > MonthLength(date.year, date.month)) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 } // namespace jubelio::cli

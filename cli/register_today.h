@@ -7,6 +7,7 @@
 #include "core/register_lists.h"
 #include "storage/register_session.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,18 @@ struct RegisterToday {
     RegisterSession session;
 };
 
-// data.jub in the working directory.
-RegisterToday ReadRegisterForToday(Date today, Language language);
+// The register file at `path`: data.jub in the working directory for the modes.
+RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language);
 
 // Today's date on the local clock.
 Date LocalToday();
+
+// Names a date (YYYY-MM-DD) that the modes take as today instead of the clock's, so that what a
+// reminder says on a given day can be tried out, and tested.
+inline constexpr const char* kTodayVariable = "JUBELIO_TODAY";
+
+// The day the modes count from: the date in JUBELIO_TODAY when it is set, else LocalToday();
+// nullopt when the variable is set to anything but a date of the years 1 to 9999.
+std::optional<Date> TodayOfTheModes();
 
 } // namespace jubelio::cli

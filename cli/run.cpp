@@ -10,6 +10,7 @@
 #include "cli/save_failure.h"
 #include "cli/vcard_import.h"
 #include "core/outside_text.h"
+#include "core/record.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/register_file.h"
@@ -54,6 +55,11 @@ bool EnterDirectory(const std::string& directory) {
     return true;
 }
 
+bool NoSuchFolder(const std::string& directory) {
+    std::error_code error;
+    return !std::filesystem::exists(directory, error) && !error;
+}
+
 struct Register {
     RegisterToday read;
     Date today;
@@ -61,8 +67,15 @@ struct Register {
 };
 
 std::optional<Register> ReadRegister() {
-    Register result{{}, LocalToday(), LanguageOfCode(ReadStoredLanguage())};
-    result.read = ReadRegisterForToday(result.today, result.language);
+    const std::optional<Date> today = TodayOfTheModes();
+    if (!today) {
+        Fail(std::string(kTodayVariable) + " is not a date YYYY-MM-DD: '" +
+             ShowableText(std::getenv(kTodayVariable)) + "'");
+        return std::nullopt;
+    }
+    Register result{{}, *today, LanguageOfCode(ReadStoredLanguage())};
+    result.read =
+        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
              SystemText(result.read.error));
@@ -76,7 +89,8 @@ int RunUpcoming(int days) {
     if (!reg) {
         return kFailed;
     }
-    for (const std::string& line : UpcomingLines(reg->read.lists, reg->today, days)) {
+    for (const std::string& line :
+         UpcomingLines(reg->read.lists, reg->today, days, reg->language)) {
         std::cout << ShowableText(line) << "\n";
     }
     std::cout.flush();
@@ -94,30 +108,30 @@ int RunNotify(int days, int argc, char** argv) {
     if (!reg) {
         return kFailed;
     }
-    const auto lines = UpcomingLines(reg->read.lists, reg->today, days);
-    if (lines.empty()) {
+    std::vector<ReminderEntry> entries;
+    for (const UpcomingBirthday& person : UpcomingBirthdays(reg->read.lists, reg->today, days)) {
+        entries.push_back({std::string(ParseRecordView(reg->read.lists.Record(person.index)).name),
+                           person.age, person.day, person.daysAway});
+    }
+    if (entries.empty()) {
         return 0;
     }
-    std::string body;
-    for (const std::string& line : lines) {
-        body += (body.empty() ? "" : "\n") + line;
-    }
-    const std::string_view title = Text(TextId::kNotificationTitle, reg->language);
     // The session bus wants an application object; a core one needs no display. Qt's own
     // warnings (its bus thread may report a reply it drops while the program ends) are not the
     // user's business: the one line on standard error is ours.
     qInstallMessageHandler(DropQtWarnings);
     QCoreApplication app(argc, argv);
-    const std::string error = SendNotification(std::string(title), body);
+    const std::string error = SendReminder(entries, reg->language);
     return error.empty() ? 0 : Fail(error);
 }
 
-int RunExport(const std::string& file, bool withMemo) {
+int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDays) {
     const auto reg = ReadRegister();
     if (!reg) {
         return kFailed;
     }
-    const CalendarExport calendar = ComposeCalendar(reg->read.lists, withMemo, UtcStampNow());
+    const CalendarExport calendar =
+        ComposeCalendar(reg->read.lists, withMemo, UtcStampNow(), alarmDays);
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
@@ -222,18 +236,21 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         }
         command.file = (here / command.file).string();
     }
-    if (command.directory && !EnterDirectory(*command.directory)) {
-        return kFailed;
-    }
+    std::optional<std::string> directory = command.directory;
     if (command.userDirectory) {
         // The per-user data folder is the one the rescue files go to.
-        const std::string userDirectory = RescueDirectory();
-        if (userDirectory.empty()) {
+        directory = RescueDirectory();
+        if (directory->empty()) {
             return Fail("no home folder for the per-user data folder");
         }
-        if (!EnterDirectory(userDirectory)) {
-            return kFailed;
-        }
+    }
+    // The reminder runs at every login, also for a user who never started the program: where
+    // there is no folder there is no register, and nothing to remind of or to create.
+    if (directory && command.mode == Mode::Notify && NoSuchFolder(*directory)) {
+        return 0;
+    }
+    if (directory && !EnterDirectory(*directory)) {
+        return kFailed;
     }
     switch (command.mode) {
     case Mode::Upcoming:
@@ -241,7 +258,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     case Mode::Notify:
         return RunNotify(command.days, argc, argv);
     case Mode::ExportIcs:
-        return RunExport(command.file, command.withMemo);
+        return RunExport(command.file, command.withMemo, command.alarmDays);
     case Mode::ImportVcard:
         return RunImport(command.file);
     default:

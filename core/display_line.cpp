@@ -62,38 +62,12 @@ std::string_view UnitWord(std::int64_t count, std::string_view singular, std::st
     return count == 1 ? singular : plural;
 }
 
-} // namespace
-
-std::string MakeDisplayLine(std::string_view record, Date today, Language language) {
-    const PersonRecordView person = ParseRecordView(record);
-    return MakeDisplayLine(person.name, NumberOf(person.day), NumberOf(person.month),
-                           NumberOf(person.year), today, language);
+const Wording& WordingOf(Language language) {
+    return language == Language::kNorwegian ? kNorwegian : kEnglish;
 }
 
-std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
-                            Language language) {
-    const std::int64_t birthDay = day;
-    const std::int64_t birthMonth = month;
-    const std::int64_t birthYear = year;
-
-    std::int64_t days = birthDay - today.day;
-    std::int64_t months = birthMonth - today.month;
-    std::int64_t age = std::int64_t{today.year} - birthYear;
-    if (birthYear < 0) {
-        // There is no year 0: from the year -1 to the year 1 is one year.
-        --age;
-    }
-    if (months < 0 || (months == 0 && days < 0)) {
-        months += 12;
-        ++age;
-    }
-    if (days < 0) {
-        // The borrow is always the current month's length, whatever month the birthday is in.
-        days += MonthLength(today.year, today.month);
-        --months;
-    }
-
-    const Wording& words = language == Language::kNorwegian ? kNorwegian : kEnglish;
+// The name padded to its column and the age reached: the part every line starts with.
+std::string LineHead(std::string_view name, std::int64_t age, const Wording& words) {
     // Room for the longest tail with numbers of up to four digits, so that a line is made in one
     // allocation; larger numbers make it grow once.
     constexpr std::size_t kTailRoom = 48;
@@ -107,6 +81,47 @@ std::string MakeDisplayLine(std::string_view name, int day, int month, int year,
         line.append(words.nameWidth - columns, ' ');
     }
     line.append(words.reach).append(TwoColumns(age)).append(words.afterAge);
+    return line;
+}
+
+} // namespace
+
+std::int64_t AgeReachedIn(int year, int birthYear) {
+    const std::int64_t age = std::int64_t{year} - birthYear;
+    return birthYear < 0 ? age - 1 : age;
+}
+
+std::string MakeCongratulationLine(std::string_view name, std::int64_t age, Language language) {
+    const Wording& words = WordingOf(language);
+    return LineHead(name, age, words).append(words.today);
+}
+
+std::string MakeDisplayLine(std::string_view record, Date today, Language language) {
+    const PersonRecordView person = ParseRecordView(record);
+    return MakeDisplayLine(person.name, NumberOf(person.day), NumberOf(person.month),
+                           NumberOf(person.year), today, language);
+}
+
+std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
+                            Language language) {
+    const std::int64_t birthDay = day;
+    const std::int64_t birthMonth = month;
+
+    std::int64_t days = birthDay - today.day;
+    std::int64_t months = birthMonth - today.month;
+    std::int64_t age = AgeReachedIn(today.year, year);
+    if (months < 0 || (months == 0 && days < 0)) {
+        months += 12;
+        ++age;
+    }
+    if (days < 0) {
+        // The borrow is always the current month's length, whatever month the birthday is in.
+        days += MonthLength(today.year, today.month);
+        --months;
+    }
+
+    const Wording& words = WordingOf(language);
+    std::string line = LineHead(name, age, words);
     if (months == 0 && days == 0) {
         line.append(words.today);
         return line;

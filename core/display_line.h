@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/language.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,14 @@ std::string MakeDisplayLine(std::string_view record, Date today, Language langua
 // The same line from a record parsed already: its name and the numbers of its date texts.
 std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
                             Language language);
+
+// The age reached on the birthday in `year` by someone born in `birthYear`. There is no year 0:
+// from the year -1 to the year 1 is one year.
+std::int64_t AgeReachedIn(int year, int birthYear);
+
+// The line of the birthday itself, the name with the age reached and the congratulation, as
+// MakeDisplayLine gives it on the day. The reminders of the command line also give it on a day
+// the window's countdown passes by, 1 March for someone born on 29 February.
+std::string MakeCongratulationLine(std::string_view name, std::int64_t age, Language language);
 
 } // namespace jubelio

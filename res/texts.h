@@ -148,8 +148,21 @@ enum class TextId {
     kAboutWrittenBy,
     kAboutWrittenWhen,
     kAboutFree,
-    // The title of the desktop notification of the command line.
-    kNotificationTitle,
+    // The desktop notification of the reminder. The summary counts the birthdays ("3 birthdays
+    // coming up"); a line per person says who turns how old when ("Ada turns 40 in 3 days (Friday
+    // 17 December)", the date in the QLocale format of the row); the last line counts those left
+    // out ("and 12 more").
+    kReminderBirthday,
+    kReminderBirthdays,
+    kReminderComingUp,
+    kReminderTurns,
+    kReminderToday,
+    kReminderTomorrow,
+    kReminderIn,
+    kReminderDays,
+    kReminderDateFormat,
+    kReminderAnd,
+    kReminderMore,
     // The report of the contacts import of the command line, and why a contact was not added.
     kImportAdded,
     kImportAlreadyThere,
@@ -494,7 +507,17 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kAboutWrittenBy, "Written by ", "Skrevet av "},
     {TextId::kAboutWrittenWhen, " in 2026.\n\n", " i 2026.\n\n"},
     {TextId::kAboutFree, "Jubelio is free software. ", "Jubelio er fri programvare."},
-    {TextId::kNotificationTitle, "Birthdays", "Fødselsdager"},
+    {TextId::kReminderBirthday, " birthday", " fødselsdag"},
+    {TextId::kReminderBirthdays, " birthdays", " fødselsdager"},
+    {TextId::kReminderComingUp, " coming up", " nærmer seg"},
+    {TextId::kReminderTurns, " turns ", " fyller "},
+    {TextId::kReminderToday, " today", " i dag"},
+    {TextId::kReminderTomorrow, " tomorrow", " i morgen"},
+    {TextId::kReminderIn, " in ", " om "},
+    {TextId::kReminderDays, " days (", " dager ("},
+    {TextId::kReminderDateFormat, "dddd d MMMM", "dddd d. MMMM"},
+    {TextId::kReminderAnd, "and ", "og "},
+    {TextId::kReminderMore, " more", " til"},
     {TextId::kImportAdded, "Added: ", "Lagt til: "},
     {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "},
     {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},

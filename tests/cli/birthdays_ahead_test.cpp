@@ -34,7 +34,8 @@ std::vector<int> DaysByTheLines(const std::string& record, int year) {
         if (lines[i].ends_with(" in  1 day ")) {
             next = 1;
         }
-        if (lines[i].ends_with("CONGRATULATIONS!")) {
+        if (lines[i].ends_with("CONGRATULATIONS!") ||
+            (i > 0 && lines[i - 1].ends_with(" in  1 day "))) {
             next = 0;
         }
         days[i] = next;
@@ -64,8 +65,13 @@ TEST(BirthdaysAhead, LeapDayFallsOnFirstOfMarchInOtherYears) {
     const Birthday leap{29, 2};
     const Date on2027 = NextBirthday(leap, {2027, 2, 28});
     EXPECT_EQ((std::array{on2027.year, on2027.month, on2027.day}), (std::array{2027, 3, 1}));
-    const Date after = NextBirthday(leap, {2027, 3, 1});
+    const Date on1March = NextBirthday(leap, {2027, 3, 1});
+    EXPECT_EQ((std::array{on1March.year, on1March.month, on1March.day}), (std::array{2027, 3, 1}));
+    const Date after = NextBirthday(leap, {2027, 3, 2});
     EXPECT_EQ((std::array{after.year, after.month, after.day}), (std::array{2028, 2, 29}));
+    const Date inLeapYear = NextBirthday(leap, {2028, 3, 1});
+    EXPECT_EQ((std::array{inLeapYear.year, inLeapYear.month, inLeapYear.day}),
+              (std::array{2029, 3, 1}));
 }
 
 TEST(BirthdaysAhead, OnlyRealDaysAreBirthdays) {
@@ -84,7 +90,9 @@ TEST(BirthdaysAhead, UpcomingKeepsTheListOrderAndTheLimit) {
         InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kNorwegian), 0,
                             today);
     }
-    const auto within = [&](int days) { return UpcomingLines(lists, today, days); };
+    const auto within = [&](int days) {
+        return UpcomingLines(lists, today, days, Language::kNorwegian);
+    };
     EXPECT_EQ(within(0),
               (std::vector{MakeDisplayLine("Today#20 12 1980#", today, Language::kNorwegian)}));
     EXPECT_EQ(within(11),
@@ -93,6 +101,64 @@ TEST(BirthdaysAhead, UpcomingKeepsTheListOrderAndTheLimit) {
     EXPECT_EQ(within(20).size(), 2u);
     EXPECT_EQ(within(21).size(), 3u);
     EXPECT_EQ(within(366).size(), 3u);
+}
+
+// Around 29 February of a common and a leap year, in both languages: the person born on it is
+// congratulated on 1 March of the common year with the age reached, after those the window
+// congratulates.
+TEST(BirthdaysAhead, UpcomingLinesAroundTheLeapDay) {
+    const std::vector<std::string> records = {"Leap#29 2 1960#", "March#1 3 1990#",
+                                              "Feb#28 2 2000#"};
+    struct Case {
+        Date today;
+        std::vector<std::string> english;
+        std::vector<std::string> norwegian;
+    };
+    const std::vector<Case> cases = {
+        {{2027, 2, 28},
+         {"Feb                      reach 27 today, CONGRATULATIONS!",
+          "Leap                     reach 67 in  1 day ",
+          "March                    reach 37 in  1 day "},
+         {"Feb                    fyller 27 år i dag, GRATULERER!",
+          "Leap                   fyller 67 år om  1 dag  ",
+          "March                  fyller 37 år om  1 dag  "}},
+        {{2027, 3, 1},
+         {"March                    reach 37 today, CONGRATULATIONS!",
+          "Leap                     reach 67 today, CONGRATULATIONS!"},
+         {"March                  fyller 37 år i dag, GRATULERER!",
+          "Leap                   fyller 67 år i dag, GRATULERER!"}},
+        {{2028, 2, 28},
+         {"Feb                      reach 28 today, CONGRATULATIONS!",
+          "Leap                     reach 68 in  1 day "},
+         {"Feb                    fyller 28 år i dag, GRATULERER!",
+          "Leap                   fyller 68 år om  1 dag  "}},
+        {{2028, 2, 29},
+         {"Leap                     reach 68 today, CONGRATULATIONS!",
+          "March                    reach 38 in  1 day "},
+         {"Leap                   fyller 68 år i dag, GRATULERER!",
+          "March                  fyller 38 år om  1 dag  "}},
+        {{2028, 3, 1},
+         {"March                    reach 38 today, CONGRATULATIONS!"},
+         {"March                  fyller 38 år i dag, GRATULERER!"}},
+    };
+    for (const Case& c : cases) {
+        for (const Language language : {Language::kEnglish, Language::kNorwegian}) {
+            SCOPED_TRACE(std::to_string(c.today.year) + "-" + std::to_string(c.today.month) + "-" +
+                         std::to_string(c.today.day) + " " +
+                         std::to_string(static_cast<int>(language)));
+            RegisterLists lists;
+            for (const std::string& record : records) {
+                InsertChronological(lists, record, MakeDisplayLine(record, c.today, language), 0,
+                                    c.today);
+            }
+            std::vector<std::string> expected;
+            for (const std::string& line :
+                 language == Language::kEnglish ? c.english : c.norwegian) {
+                expected.push_back(line);
+            }
+            EXPECT_EQ(UpcomingLines(lists, c.today, 1, language), expected);
+        }
+    }
 }
 
 } // namespace

@@ -58,6 +58,19 @@ TEST(CommandLine, ModesAndTheirArguments) {
     }
 }
 
+TEST(CommandLine, AlarmGoesWithTheExport) {
+    EXPECT_FALSE(ParseCommandLine({"--export-ics", "b.ics"}).command->alarmDays);
+    for (const Args& args :
+         {Args{"--export-ics", "b.ics", "--alarm", "3"}, Args{"--alarm=3", "--export-ics=b.ics"}}) {
+        const auto parsed = ParseCommandLine(args);
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(parsed.command->mode, Mode::ExportIcs);
+        EXPECT_EQ(parsed.command->file, "b.ics");
+        EXPECT_EQ(parsed.command->alarmDays, 3);
+    }
+    EXPECT_EQ(ParseCommandLine({"--export-ics", "b.ics", "--alarm", "0"}).command->alarmDays, 0);
+}
+
 TEST(CommandLine, Directories) {
     const auto given = ParseCommandLine({"--directory", "/tmp/x y", "--upcoming"});
     ASSERT_TRUE(given.command);
@@ -95,6 +108,10 @@ TEST(CommandLine, Errors) {
         {"option_as_file", {"--export-ics", "--with-memo"}, "not the option '--with-memo'"},
         {"option_as_vcard", {"--import-vcard", "--upcoming"}, "needs a file"},
         {"option_as_folder", {"--directory", "--upcoming"}, "needs a folder"},
+        {"alarm_without_export", {"--alarm", "1", "--upcoming"}, "'--alarm' goes with"},
+        {"alarm_without_days", {"--export-ics", "b.ics", "--alarm"}, "'--alarm' needs DAYS"},
+        {"alarm_days_word", {"--export-ics", "b.ics", "--alarm=soon"}, "'soon'"},
+        {"alarm_days_too_many", {"--alarm", "367", "--export-ics", "b.ics"}, "'367'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

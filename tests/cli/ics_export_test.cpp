@@ -40,10 +40,17 @@ std::set<Day> CountdownDays(const std::string& record, int firstYear, int lastYe
     return days;
 }
 
+struct Alarm {
+    bool display = false;
+    std::string description;
+    icaldurationtype trigger{};
+};
+
 struct Event {
     std::string uid;
     std::string description;
     std::set<Day> occurrences; // within the years asked for
+    std::vector<Alarm> alarms;
 };
 
 // SUMMARY to event, with the recurrence of each expanded through libical.
@@ -61,6 +68,22 @@ std::map<std::string, Event> ParseCalendar(const std::string& text, int firstYea
         parsed.uid = icalcomponent_get_uid(event);
         if (const char* description = icalcomponent_get_description(event)) {
             parsed.description = description;
+        }
+        for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+             alarm != nullptr;
+             alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+            Alarm alarmFound;
+            icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            alarmFound.display =
+                action != nullptr && icalproperty_get_action(action) == ICAL_ACTION_DISPLAY;
+            if (const char* description = icalcomponent_get_description(alarm)) {
+                alarmFound.description = description;
+            }
+            if (icalproperty* trigger =
+                    icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
+                alarmFound.trigger = icalproperty_get_trigger(trigger).duration;
+            }
+            parsed.alarms.push_back(alarmFound);
         }
         const icaltimetype start = icalcomponent_get_dtstart(event);
         EXPECT_TRUE(start.is_date);
@@ -123,7 +146,9 @@ TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
     const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
     const auto events = ParseCalendar(exported.text, 1583, 1962);
     EXPECT_EQ(*events.at("Plain").occurrences.begin(), Day(1962, 3, 7));
-    EXPECT_EQ(*events.at("Leap Day").occurrences.begin(), Day(1960, 2, 29));
+    // A leap day starts on 1 March of the next year, so that a calendar that reads no
+    // BYYEARDAY still shows it every year.
+    EXPECT_EQ(*events.at("Leap Day").occurrences.begin(), Day(1961, 3, 1));
     EXPECT_EQ(*events.at("Julian Leap Day").occurrences.begin(), Day(1583, 3, 1));
     EXPECT_EQ(*events.at("Before Year One").occurrences.begin(), Day(1583, 1, 1));
 }
@@ -175,6 +200,44 @@ TEST(IcsExport, ControlCharactersNeverReachTheCalendar) {
     ASSERT_TRUE(events.contains("Ann" + fffd + "Eve" + fffd + "[1m"));
     ASSERT_TRUE(events.contains("Bo After"));
     EXPECT_EQ(events.at("Bo After").description, "2001 tur" + fffd + fffd);
+}
+
+// Each occurrence of every event rings DAYS days before, at 09:00 local time, over a common and
+// a leap year, 29 February and 1 January included.
+TEST(IcsExport, AlarmsRingDaysBeforeAtNine) {
+    const CalendarExport without = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    EXPECT_TRUE(ParseCalendar(without.text, 2027, 2028).at("Leap Day").alarms.empty());
+    for (const int days : {0, 1, 3, 366}) {
+        SCOPED_TRACE(days);
+        const CalendarExport exported =
+            ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z", days);
+        const auto events = ParseCalendar(exported.text, 2027, 2028);
+        ASSERT_EQ(events.size(), kRecords.size());
+        for (const auto& [name, event] : events) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(event.alarms.size(), 1u);
+            const Alarm& alarm = event.alarms[0];
+            EXPECT_TRUE(alarm.display);
+            EXPECT_EQ(alarm.description, name);
+            for (const auto& [year, month, day] : event.occurrences) {
+                icaltimetype start = icaltime_null_time();
+                start.year = year;
+                start.month = month;
+                start.day = day;
+                const icaltimetype rings = icaltime_add(start, alarm.trigger);
+                icaltimetype expected = start;
+                expected.day -= days;
+                expected.hour = 9;
+                expected = icaltime_normalize(expected);
+                EXPECT_EQ(icaltime_compare(rings, expected), 0)
+                    << icaltime_as_ical_string(rings) << " for " << year << "-" << month << "-"
+                    << day;
+            }
+        }
+    }
+    EXPECT_EQ(AlarmTrigger(0), "PT9H");
+    EXPECT_EQ(AlarmTrigger(1), "-PT15H");
+    EXPECT_EQ(AlarmTrigger(3), "-P2DT15H");
 }
 
 TEST(IcsExport, FoldingNeverSplitsACharacter) {

@@ -1,6 +1,7 @@
 // The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
 // exit statuses, standard output and error, the register and the files it writes, and the
 // notification on a private session bus with a stand-in notification service.
+#include "cli/birthdays_ahead.h"
 #include "cli/register_today.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -139,17 +140,21 @@ protected:
     std::string m_startIn;
 };
 
+// The record of a person born in 1970 whose birthday is `days` days after `day`.
+std::string BirthdayOn(const std::string& name, Date day, int days) {
+    std::tm date{};
+    date.tm_year = day.year - 1900;
+    date.tm_mon = day.month - 1;
+    date.tm_mday = day.day + days;
+    date.tm_hour = 12;
+    std::mktime(&date);
+    return name + "#" + std::to_string(date.tm_mday) + " " + std::to_string(date.tm_mon + 1) +
+           " 1970#";
+}
+
 // The record of a person born in 1970 whose birthday is `days` days from today.
 std::string BornInDays(std::string_view name, int days) {
-    const Date today = LocalToday();
-    std::tm day{};
-    day.tm_year = today.year - 1900;
-    day.tm_mon = today.month - 1;
-    day.tm_mday = today.day + days;
-    day.tm_hour = 12;
-    std::mktime(&day);
-    return std::string(name) + "#" + std::to_string(day.tm_mday) + " " +
-           std::to_string(day.tm_mon + 1) + " 1970#";
+    return BirthdayOn(std::string(name), LocalToday(), days);
 }
 
 std::string LineToday(const std::string& record, char language) {
@@ -160,9 +165,11 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* option : {"--directory DIR", "--user-directory", "--help", "--version",
-                               "--upcoming [DAYS]", "--notify [DAYS]", "--export-ics FILE",
-                               "--with-memo", "--import-vcard FILE", "data.jub", "jubelio.ini"}) {
+    for (const char* option :
+         {"--directory DIR", "--user-directory", "--help", "--version", "--upcoming [DAYS]",
+          "--notify [DAYS]", "--export-ics FILE", "--with-memo", "--import-vcard FILE", "data.jub",
+          "jubelio.ini", "--alarm DAYS", "JUBELIO_TODAY",
+          "systemctl --user enable --now jubelio-reminder.timer"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(Run({"-h"}).out, help.out);
@@ -219,6 +226,64 @@ TEST_F(ProgramTest, UpcomingInNorwegianIsUtf8) {
     EXPECT_EQ(result.out, LineToday(record, 'N') + "\n");
     EXPECT_NE(result.out.find("Bjørn Ødegård"), std::string::npos);
     EXPECT_NE(result.out.find(" år om  1 dag  "), std::string::npos);
+}
+
+// The day set through JUBELIO_TODAY, on 28 February, 29 February and 1 March of a common and a
+// leap year, in both languages: the lines of the library for that day, in UTF-8.
+TEST_F(ProgramTest, UpcomingOnTheDaySetAroundTheLeapDay) {
+    const std::vector<std::string> records = {"Leap#29 2 1960#", "March#1 3 1990#",
+                                              "Feb#28 2 2000#", "Later#10 3 1980#"};
+    WriteRegister(records);
+    for (const char code : {'E', 'N'}) {
+        StoreLanguage(code);
+        const Language language = LanguageOfCode(code);
+        for (const Date day : {Date{2027, 2, 28}, Date{2027, 3, 1}, Date{2028, 2, 28},
+                               Date{2028, 2, 29}, Date{2028, 3, 1}}) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+            SCOPED_TRACE(std::string(text) + " " + code);
+            m_env["JUBELIO_TODAY"] = text;
+            const RegisterToday reg = ReadRegisterForToday(Work() + "/data.jub", day, language);
+            std::string expected;
+            for (const std::string& line : UpcomingLines(reg.lists, day, 2, language)) {
+                expected += line + "\n";
+            }
+            const Result result = RunIn({"--upcoming", "2"});
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.out, expected);
+            // On 1 March of the common year the person born on 29 February is congratulated.
+            if (day.year == 2027 && day.month == 3) {
+                EXPECT_NE(result.out.find(code == 'N' ? "Leap                   fyller 67 år i dag"
+                                                      : "Leap                     reach 67 today"),
+                          std::string::npos);
+            }
+        }
+    }
+    for (const char* bad : {"2027-02-29", "27-03-01", "2027-3-1", "tomorrow", ""}) {
+        m_env["JUBELIO_TODAY"] = bad;
+        const Result result = RunIn({"--upcoming"});
+        EXPECT_EQ(result.status, 1) << bad;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  std::string("jubelio: JUBELIO_TODAY is not a date YYYY-MM-DD: '") + bad + "'\n");
+    }
+}
+
+// The login reminder of a user who never used the program: no register, no folder made.
+TEST_F(ProgramTest, NotifyWithoutARegisterCreatesNothing) {
+    const Result user = Run({"--user-directory", "--notify"});
+    EXPECT_EQ(user.status, 0) << user.err;
+    EXPECT_EQ(user.out + user.err, "");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "home"));
+
+    const Result absent = Run({"--directory", m_dir / "absent", "--notify", "3"});
+    EXPECT_EQ(absent.status, 0) << absent.err;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "absent"));
+
+    const Result empty = RunIn({"--notify"});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_TRUE(std::filesystem::is_empty(Work()));
 }
 
 TEST_F(ProgramTest, FoldersAndRegisterFiles) {
@@ -381,6 +446,20 @@ TEST_F(ProgramTest, ExportFollowsOnlyTheUsersOwnLinks) {
     });
     EXPECT_TRUE(test::ReadBytes(theirs).starts_with("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// The README's, the manual's and --help's example: the calendar with an alarm the day before.
+TEST_F(ProgramTest, ExportWithAnAlarm) {
+    WriteRegister({"Leap Day#29 2 1960#"});
+    const Result result = RunIn({"--export-ics", m_dir / "b.ics", "--alarm", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(test::ReadBytes(m_dir / "b.ics")
+                  .find("TRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                        "DESCRIPTION:Leap Day\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\nEND:VEVENT\r\n"),
+              std::string::npos)
+        << test::ReadBytes(m_dir / "b.ics");
+    const Result bad = RunIn({"--upcoming", "--alarm", "1"});
+    EXPECT_EQ(bad.status, 2);
 }
 
 TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
@@ -585,9 +664,10 @@ protected:
         }
     }
 
-    void StartService() {
+    // `capabilities`: those the service announces, separated by commas; by default body markup.
+    void StartService(const std::string& capabilities = "body,body-markup") {
         const std::string ready = m_dir / "service.out";
-        m_service = Spawn({JUBELIO_FAKE_NOTIFICATIONS, m_dir / "calls"}, m_env, ready,
+        m_service = Spawn({JUBELIO_FAKE_NOTIFICATIONS, m_dir / "calls", capabilities}, m_env, ready,
                           m_dir / "service.err");
         for (int i = 0; i < 200 && test::ReadBytes(ready) != "ready\n"; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -636,14 +716,16 @@ TEST_F(NotifyTest, ControlCharactersNeitherCutNorReachTheBody) {
                         "Eve\xEF\xBF\xBD[1m"),
               std::string::npos)
         << body;
-    EXPECT_NE(body.find("\nBo After"), std::string::npos) << body;
+    EXPECT_NE(body.find("\n<b>Bo After</b>"), std::string::npos) << body;
 }
 
-TEST_F(NotifyTest, OneNotificationWithTitleAndLines) {
+// The sender, its icon and desktop entry, and a body of markup for a service that reads it: the
+// names bold, every text escaped.
+TEST_F(NotifyTest, OneNotificationWithSummaryAndLines) {
     StoreLanguage('N');
-    const std::string first = BornInDays("Tom & Åse", 0);
-    const std::string second = BornInDays("Liv <Lie>", 2);
-    WriteRegister({second, first, BornInDays("Far Away", 40)});
+    m_env["JUBELIO_TODAY"] = "2027-12-14";
+    WriteRegister(
+        {"Liv <Lie>#16 12 1970#", std::string("Tom & Åse#14 12 1960#"), "Far Away#23 1 1970#"});
     StartService();
 
     const Result result = RunIn({"--notify", "5"});
@@ -651,21 +733,121 @@ TEST_F(NotifyTest, OneNotificationWithTitleAndLines) {
     EXPECT_EQ(result.out, "");
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 1u);
-    ASSERT_GE(calls[0].size(), 5u);
-    EXPECT_EQ(calls[0][0], "no.jubelio.Jubelio");
+    ASSERT_EQ(calls[0].size(), 8u);
+    EXPECT_EQ(calls[0][0], "Jubelio");
     EXPECT_EQ(calls[0][2], "no.jubelio.Jubelio");
-    EXPECT_EQ(calls[0][3], "Fødselsdager");
-    // The service reads markup, so the body comes escaped.
-    auto escaped = [](std::string text) {
-        for (auto [from, to] : {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}}) {
-            for (auto at = text.find(from); at != std::string::npos;
-                 at = text.find(from, at + std::string_view(to).size())) {
-                text.replace(at, 1, to);
-            }
-        }
-        return text;
+    EXPECT_EQ(calls[0][3], "2 fødselsdager nærmer seg");
+    EXPECT_EQ(calls[0][4], "<b>Tom &amp; Åse</b> fyller 67 i dag\n"
+                           "<b>Liv &lt;Lie&gt;</b> fyller 57 om 2 dager (torsdag 16. desember)");
+    EXPECT_EQ(calls[0][6], "desktop-entry=no.jubelio.Jubelio");
+}
+
+// A service without body markup gets the texts as they are.
+TEST_F(NotifyTest, PlainBodyWithoutMarkup) {
+    m_env["JUBELIO_TODAY"] = "2027-12-14";
+    WriteRegister({"Liv <Lie>#15 12 1970#", "Tom & Ann#14 12 1960#"});
+    StartService("body");
+    EXPECT_EQ(RunIn({"--notify", "1"}).status, 0);
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0][3], "2 birthdays coming up");
+    EXPECT_EQ(calls[0][4], "Tom & Ann turns 67 today\nLiv <Lie> turns 57 tomorrow");
+}
+
+// On 28 February, 29 February and 1 March of a common and a leap year, in both languages.
+TEST_F(NotifyTest, AroundTheLeapDay) {
+    WriteRegister({"Leap#29 2 1960#", "March#1 3 1990#", "Feb#28 2 2000#"});
+    struct Case {
+        const char* day;
+        const char* summary[2];
+        const char* body[2];
     };
-    EXPECT_EQ(calls[0][4], escaped(LineToday(first, 'N') + "\n" + LineToday(second, 'N')));
+    const std::vector<Case> cases = {
+        {"2027-02-28",
+         {"3 birthdays coming up", "3 fødselsdager nærmer seg"},
+         {"Feb turns 27 today\nLeap turns 67 tomorrow\nMarch turns 37 tomorrow",
+          "Feb fyller 27 i dag\nLeap fyller 67 i morgen\nMarch fyller 37 i morgen"}},
+        {"2027-03-01",
+         {"2 birthdays today", "2 fødselsdager i dag"},
+         {"March turns 37 today\nLeap turns 67 today",
+          "March fyller 37 i dag\nLeap fyller 67 i dag"}},
+        {"2028-02-28",
+         {"3 birthdays coming up", "3 fødselsdager nærmer seg"},
+         {"Feb turns 28 today\nLeap turns 68 tomorrow\nMarch turns 38 in 2 days (Wednesday 1 "
+          "March)",
+          "Feb fyller 28 i dag\nLeap fyller 68 i morgen\nMarch fyller 38 om 2 dager (onsdag 1. "
+          "mars)"}},
+        {"2028-02-29",
+         {"2 birthdays coming up", "2 fødselsdager nærmer seg"},
+         {"Leap turns 68 today\nMarch turns 38 tomorrow",
+          "Leap fyller 68 i dag\nMarch fyller 38 i morgen"}},
+        {"2028-03-01",
+         {"1 birthday today", "1 fødselsdag i dag"},
+         {"March turns 38 today", "March fyller 38 i dag"}},
+    };
+    StartService("body");
+    std::size_t call = 0;
+    for (const char code : {'E', 'N'}) {
+        StoreLanguage(code);
+        const int language = code == 'N' ? 1 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.day) + " " + code);
+            m_env["JUBELIO_TODAY"] = c.day;
+            const Result result = RunIn({"--notify", "2"});
+            EXPECT_EQ(result.status, 0) << result.err;
+            const auto calls = Calls();
+            ASSERT_EQ(calls.size(), ++call);
+            EXPECT_EQ(calls.back()[3], c.summary[language]);
+            EXPECT_EQ(calls.back()[4], c.body[language]);
+        }
+    }
+}
+
+// The eight soonest, each on its day, then one line for the others: with 3, 8 and 500 people, in
+// both languages.
+TEST_F(NotifyTest, AtMostEightPeopleThenHowManyMore) {
+    m_env["JUBELIO_TODAY"] = "2027-12-14";
+    const char* when[2][8] = {
+        {"today", "tomorrow", "in 2 days (Thursday 16 December)", "in 3 days (Friday 17 December)",
+         "in 4 days (Saturday 18 December)", "in 5 days (Sunday 19 December)",
+         "in 6 days (Monday 20 December)", "in 7 days (Tuesday 21 December)"},
+        {"i dag", "i morgen", "om 2 dager (torsdag 16. desember)",
+         "om 3 dager (fredag 17. desember)", "om 4 dager (lørdag 18. desember)",
+         "om 5 dager (søndag 19. desember)", "om 6 dager (mandag 20. desember)",
+         "om 7 dager (tirsdag 21. desember)"}};
+    StartService("body");
+    std::size_t call = 0;
+    for (const int people : {3, 8, 500}) {
+        // Person k has the birthday k days from today; from the ninth on they come later, so
+        // that the eight soonest are the first eight.
+        std::vector<std::string> records;
+        for (int k = 0; k < people; ++k) {
+            records.push_back(BirthdayOn("Person " + std::to_string(k), {2027, 12, 14},
+                                         k < 8 ? k : 8 + (k - 8) % 300));
+        }
+        WriteRegister(records);
+        for (const char code : {'E', 'N'}) {
+            SCOPED_TRACE(std::to_string(people) + " " + code);
+            StoreLanguage(code);
+            const int language = code == 'N' ? 1 : 0;
+            EXPECT_EQ(RunIn({"--notify", "366"}).status, 0);
+            const auto calls = Calls();
+            ASSERT_EQ(calls.size(), ++call);
+            std::string body;
+            for (int k = 0; k < std::min(people, 8); ++k) {
+                body += (k == 0 ? "" : "\n") + std::string("Person ") + std::to_string(k) +
+                        (language == 1 ? " fyller 57 " : " turns 57 ") + when[language][k];
+            }
+            if (people > 8) {
+                body += (language == 1 ? "\nog " : "\nand ") + std::to_string(people - 8) +
+                        (language == 1 ? " til" : " more");
+            }
+            EXPECT_EQ(calls.back()[4], body);
+            EXPECT_EQ(calls.back()[3],
+                      std::to_string(people) +
+                          (language == 1 ? " fødselsdager nærmer seg" : " birthdays coming up"));
+        }
+    }
 }
 
 TEST_F(NotifyTest, NobodyMeansNoNotification) {
@@ -676,13 +858,13 @@ TEST_F(NotifyTest, NobodyMeansNoNotification) {
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(NotifyTest, EnglishTitle) {
+TEST_F(NotifyTest, EnglishSummary) {
     WriteRegister({BornInDays("Ada", 0)});
     StartService();
     EXPECT_EQ(RunIn({"--notify", "0"}).status, 0);
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0][3], "Birthdays");
+    EXPECT_EQ(calls[0][3], "1 birthday today");
 }
 
 TEST_F(NotifyTest, NoServiceOrNoBusIsAnError) {

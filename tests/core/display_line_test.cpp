@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace jubelio {
 namespace {
@@ -160,6 +161,29 @@ TEST(DisplayLineTest, NeverCongratulatesALeapDayInACommonYear) {
             EXPECT_EQ(line.find("CONGRATULATIONS"), std::string::npos) << month << "-" << day;
         }
     }
+}
+
+// The reminders' congratulation is the window's line of the day, also across the year 0 and for a
+// name longer than its column.
+TEST(DisplayLineTest, CongratulationLineIsTheLineOfTheDay) {
+    const std::string longName(30, 'x');
+    for (const Language language : {Language::kEnglish, Language::kNorwegian}) {
+        for (const auto& [name, year, today] :
+             {std::tuple{std::string("Anna"), 1962, Date{1999, 2, 13}},
+              std::tuple{std::string("Caesar"), -44, Date{1999, 7, 12}},
+              std::tuple{longName, 1, Date{1, 1, 1}}}) {
+            const std::string record = name + "#" + std::to_string(today.day) + " " +
+                                       std::to_string(today.month) + " " + std::to_string(year) +
+                                       "#";
+            EXPECT_EQ(MakeCongratulationLine(name, AgeReachedIn(today.year, year), language),
+                      MakeDisplayLine(record, today, language))
+                << record;
+        }
+    }
+    EXPECT_EQ(AgeReachedIn(2027, 1960), 67);
+    EXPECT_EQ(AgeReachedIn(1, -1), 1);
+    EXPECT_EQ(MakeCongratulationLine("Anna", 67, Language::kNorwegian),
+              std::string("Anna                   fyller 67 år i dag, GRATULERER!"));
 }
 
 TEST(DisplayLineTest, IgnoresTheMemoText) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder (DESTDIR, prefix /usr) and checks what a desktop needs
-# of it: every file in its place, both desktop entries, the metainfo and the manual page valid,
-# the changelog at this version.
+# of it: every file in its place, both desktop entries, the reminder's systemd units, the metainfo
+# and the manual page valid, the changelog at this version, and the same examples in --help, the
+# manual page and the README.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
 stage="$(mktemp -d)"
-trap 'rm -rf "$stage"' EXIT
+scratch="$(mktemp -d)"
+trap 'rm -rf "$stage" "$scratch"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 # The autostart entry goes to the configured prefix's etc (/etc for /usr), not under --prefix.
@@ -29,6 +31,8 @@ expected=(
     usr/share/man/man1/jubelio.1
     usr/share/doc/jubelio/copyright
     usr/share/doc/jubelio/changelog
+    usr/lib/systemd/user/jubelio-reminder.service
+    usr/lib/systemd/user/jubelio-reminder.timer
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -56,6 +60,26 @@ grep -qx 'Exec=jubelio --user-directory' "$stage/usr/share/applications/$id.desk
 grep -qx 'Exec=jubelio --user-directory --notify' "$stage/$autostart" ||
     fail "the autostart entry does not start the reminder"
 
+# The reminder's units: systemd-analyze verify says nothing about valid units. It checks that the
+# program exists on this machine, so a copy of the service names the staged program; systemd
+# itself finds "jubelio" in /usr/bin. The manual page named by Documentation= is the staged one.
+units="$stage/usr/lib/systemd/user"
+verify="$scratch/units"
+runtime="$scratch/runtime"
+mkdir -p "$verify" "$runtime"
+chmod 700 "$runtime"
+cp "$units/jubelio-reminder.service" "$units/jubelio-reminder.timer" "$verify/"
+grep -qx 'ExecStart=jubelio --user-directory --notify' "$units/jubelio-reminder.service" ||
+    fail "the reminder service does not run jubelio --user-directory --notify"
+sed -i "s|^ExecStart=jubelio |ExecStart=$stage/usr/bin/jubelio |" "$verify/jubelio-reminder.service"
+out=$(XDG_RUNTIME_DIR="$runtime" MANPATH="$stage/usr/share/man" systemd-analyze verify --user \
+    "$verify/jubelio-reminder.timer" "$verify/jubelio-reminder.service" 2>&1) ||
+    fail "systemd-analyze verify failed: $out"
+[ -z "$out" ] || fail "systemd-analyze verify: $out"
+for line in 'OnCalendar=*-*-* 09:00:00' 'Persistent=true' 'WantedBy=timers.target'; do
+    grep -qxF "$line" "$units/jubelio-reminder.timer" || fail "the reminder timer lacks $line"
+done
+
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "appstreamcli validate: $(appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" 2>&1)"
 version=$(sed -n 's/^project(Jubelio VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
@@ -74,10 +98,21 @@ grep -qx 'License: GPL-3.0+' "$stage/usr/share/doc/jubelio/copyright" ||
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/usr/share/man/man1/jubelio.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$stage/usr/share/man/man1/jubelio.1" 2>/dev/null | col -b)
-for option in --directory --user-directory --upcoming --notify --export-ics --with-memo \
-    --import-vcard --help --version data.jub jubelio.ini XDG_DATA_HOME XDG_CONFIG_HOME HOME; do
+for option in --directory --user-directory --upcoming --notify --export-ics --with-memo --alarm \
+    --import-vcard --help --version data.jub jubelio.ini XDG_DATA_HOME XDG_CONFIG_HOME HOME \
+    JUBELIO_TODAY jubelio-reminder.timer; do
     grep -q -- "$option" <<<"$page" || fail "the manual page does not mention $option"
 done
+
+# Every example command of --help stands the same in the manual page and the README.
+readme="$(dirname "$0")/../../README.md"
+examples=$("$stage/usr/bin/jubelio" --help | sed -n '/^Examples:/,/^$/s/^    //p')
+[ "$(wc -l <<<"$examples")" -ge 5 ] || fail "--help has too few examples: $examples"
+while IFS= read -r example; do
+    grep -qxF -- "$example" <<<"$(sed 's/^[[:space:]]*//' <<<"$page")" ||
+        fail "the manual page lacks the example: $example"
+    grep -qxF -- "$example" "$readme" || fail "the README lacks the example: $example"
+done <<<"$examples"
 
 [ "$failed" -eq 0 ] && echo "installation checks passed"
 exit "$failed"
