@@ -1,6 +1,8 @@
 // The person record's one parse and its composition, the numbers of date texts and the memo list.
 #include "core/record.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -34,6 +36,15 @@ std::string_view TakeRun(std::string_view text, std::size_t& pos, Keep keep) {
         ++pos;
     }
     return text.substr(start, pos - start);
+}
+
+// Whether the text holds more than `count` characters; a character takes one to four bytes, so
+// most texts are told by their size alone.
+bool MoreCharactersThan(std::string_view text, std::size_t count) {
+    if (text.size() <= count) {
+        return false;
+    }
+    return text.size() > 4 * count || CountCharacters(text) > count;
 }
 
 } // namespace
@@ -117,7 +128,7 @@ std::vector<std::string> SplitMemoText(std::string_view memo) {
         if (end == std::string_view::npos) {
             end = memo.size();
         }
-        if (end - start > kShortestDroppedSegment) {
+        if (MoreCharactersThan(memo.substr(start, end - start), kShortestDroppedSegment)) {
             entries.emplace_back(memo.substr(start, end - start));
         }
         start = end + 1;
@@ -126,9 +137,9 @@ std::vector<std::string> SplitMemoText(std::string_view memo) {
 }
 
 std::string ComposeMemoEntry(std::string_view key, std::string_view comment) {
-    std::string entry(key.substr(0, kMaxMemoKeyLength));
+    std::string entry(FirstCharacters(key, kMaxMemoKeyLength));
     entry.append(1, ' ');
-    entry.append(comment.substr(0, kMaxMemoCommentLength));
+    entry.append(FirstCharacters(comment, kMaxMemoCommentLength));
     return entry;
 }
 
@@ -145,9 +156,9 @@ MemoEntry SplitMemoEntry(std::string_view entry) {
     split.key = std::string(entry.substr(wordStart, wordEnd - wordStart));
 
     // The comment is found by the key's length, not by where the key stood: white space before
-    // the key shifts the comment's start back into the key.
-    const std::size_t commentStart = split.key.size() + 1;
-    const std::size_t commentLimit = std::min(entry.size(), kCommentEnd);
+    // the key shifts the comment's start back into the key. Positions count characters.
+    const std::size_t commentStart = FirstCharacters(entry, CountCharacters(split.key) + 1).size();
+    const std::size_t commentLimit = FirstCharacters(entry, kCommentEnd).size();
     if (commentStart < commentLimit) {
         std::string_view comment = entry.substr(commentStart, commentLimit - commentStart);
         split.comment = std::string(comment.substr(0, comment.find('#')));

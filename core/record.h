@@ -1,5 +1,5 @@
 // The person record: one register entry as one text, name '#' day ' ' month ' ' year '#' memo,
-// and the memo list it carries. Texts are Windows-1252 byte strings.
+// and the memo list it carries. Texts are UTF-8; lengths and positions count characters.
 #pragma once
 
 #include <string>

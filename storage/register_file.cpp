@@ -1,6 +1,7 @@
 // Reading and composing register files and the text import.
 #include "storage/register_file.h"
 
+#include "core/outside_text.h"
 #include "core/record.h"
 #include "core/unicode_text.h"
 #include "core/utf8.h"
@@ -78,9 +79,31 @@ RegisterEncoding MakeText(std::string& contents) {
     return encoding;
 }
 
-// A record as the register keeps it: a text typed elsewhere may hold combining marks that
-// another program did not compose. Windows-1252 texts are composed already.
-std::string TakenRecord(std::string_view record, RegisterEncoding encoding) {
+// Whether a record may hold a line break or a control character: a byte below a blank, DEL, or
+// the lead byte of the two-byte characters from U+0080 (C1, NEL) and of the line and paragraph
+// separators. Most records hold none of these and are taken as they are.
+bool MayNeedCleaning(std::string_view record) {
+    for (const char c : record) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xE2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A record as the register keeps it, by the rule for every text from outside: a line break
+// (a CR inside the line) becomes a blank, a control character keeps the record out, and a text
+// typed elsewhere is put in normalization form C. nullopt for a record kept out.
+std::optional<std::string> TakenRecord(std::string_view record, RegisterEncoding encoding) {
+    if (MayNeedCleaning(record)) {
+        OutsideText cleaned = CleanOutsideText(record);
+        if (!cleaned.Taken()) {
+            return std::nullopt;
+        }
+        return std::move(cleaned.text);
+    }
+    // Windows-1252 texts are composed already.
     if (encoding == RegisterEncoding::kWindows1252 || IsAscii(record)) {
         return std::string(record);
     }
@@ -115,7 +138,11 @@ RegisterFileRead ReadRegisterLines(const std::string& path) {
         if (HasAtMostCharacters(record, kLongestDroppedRecord)) {
             result.linesLeftOut = true;
         }
-        result.records.push_back(TakenRecord(record, result.encoding));
+        if (std::optional<std::string> taken = TakenRecord(record, result.encoding)) {
+            result.records.push_back(std::move(*taken));
+        } else {
+            result.linesLeftOut = true;
+        }
     });
     return result;
 }
@@ -130,7 +157,9 @@ RegisterFileRead ReadTextImport(const std::string& path) {
     result.opened = true;
     result.encoding = MakeText(contents);
     ForEachLine(contents, [&](std::string_view line, bool) {
-        result.records.push_back(TakenRecord(line, result.encoding));
+        if (std::optional<std::string> taken = TakenRecord(line, result.encoding)) {
+            result.records.push_back(std::move(*taken));
+        }
     });
     return result;
 }

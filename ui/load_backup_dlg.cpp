@@ -1,6 +1,7 @@
 // The load-backup dialog: its texts in both languages, the choice between adding and replacing,
 // and the file chooser.
 #include "ui/load_backup_dlg.h"
+#include "ui/refused_input.h"
 
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
@@ -15,6 +16,7 @@ namespace jubelio {
 using platform::IDCANCEL;
 
 CLoadBackupDlg::CLoadBackupDlg(platform::CDialog* parent) : CDialog(IDD_LOAD_BACKUP, parent) {
+    SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_LOAD_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_ADD_TO_EXISTING, [this] { OnAddToExisting(); });

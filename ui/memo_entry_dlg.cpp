@@ -2,10 +2,13 @@
 // help text.
 #include "ui/memo_entry_dlg.h"
 
+#include "core/utf8.h"
+
 #include "core/record.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
 #include "ui/memo_text.h"
+#include "ui/refused_input.h"
 
 #include <string_view>
 #include <utility>
@@ -26,12 +29,13 @@ std::string MemoEntryHelpText(std::string_view name, Language language) {
     std::string text(Text(TextId::kMemoHelpBeforeName, language));
     // A name still being typed may be longer than a stored one; the help cites what a stored
     // name can hold.
-    text += name.size() >= 2 ? name.substr(0, kMaxNameLength) : kExampleName;
+    text += CountCharacters(name) >= 2 ? FirstCharacters(name, kMaxNameLength) : kExampleName;
     text += Text(TextId::kMemoHelpAfterName, language);
     return text;
 }
 
 CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent) : CDialog(IDD_MEMO_ENTRY, parent) {
+    SayWhyPastesAreRefused(*this, m_language, {IDC_MEMO_KEY, IDC_MEMO_COMMENT});
     OnCommand(IDC_MEMO_HELP, [this] { OnHelp(); });
     OnCommand(IDC_MEMO_DELETE, [this] { OnRemove(); });
 }

@@ -2,11 +2,14 @@
 // full, the OK check, the memo list and the help texts.
 #include "ui/person_dlg.h"
 
+#include "core/utf8.h"
+
 #include "core/record.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
+#include "ui/refused_input.h"
 
 #include <string_view>
 #include <utility>
@@ -35,6 +38,7 @@ std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, Language languag
 }
 
 CPersonDlg::CPersonDlg(platform::CDialog* parent) : CDialog(IDD_PERSON, parent) {
+    SayWhyPastesAreRefused(*this, m_language, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR});
     OnNotify(IDC_DAY, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Day); });
     OnNotify(IDC_YEAR, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Year); });
     OnNotify(IDC_MONTH, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Month); });
@@ -140,13 +144,14 @@ std::vector<std::string> CPersonDlg::MemoListEntries() {
 
 bool CPersonDlg::MemoFits(const std::string& memo) {
     // A memo text that is already too long (written by other means) may still shrink.
-    if (memo.size() <= kMaxMemoTextLength || memo.size() <= m_memo.size()) {
+    const std::size_t characters = CountCharacters(memo);
+    if (characters <= kMaxMemoTextLength || characters <= CountCharacters(m_memo)) {
         return true;
     }
     std::string message(Text(TextId::kPersonMemoFull, m_language));
     for (const auto& [mark, value] : {std::pair{std::string_view("%max%"), kMaxRecordLength},
                                       std::pair{std::string_view("%room%"), kMaxMemoTextLength},
-                                      std::pair{std::string_view("%size%"), memo.size()}}) {
+                                      std::pair{std::string_view("%size%"), characters}}) {
         message.replace(message.find(mark), mark.size(), std::to_string(value));
     }
     Warn(this, message);

@@ -1,5 +1,6 @@
 // The main window's commands that add, change and remove one person.
 #include "core/record.h"
+#include "core/utf8.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
@@ -61,11 +62,9 @@ void SaySamePersonIsThere(platform::CDialog* owner, Language language) {
                          platform::MB_OK | platform::MB_ICONWARNING);
 }
 
-std::string CutName(std::string name) {
-    if (name.size() > kMaxNameLength) {
-        name.resize(kMaxNameLength);
-    }
-    return name;
+// At a character's end, whatever script the name is in.
+std::string CutName(const std::string& name) {
+    return std::string(FirstCharacters(name, kMaxNameLength));
 }
 
 } // namespace

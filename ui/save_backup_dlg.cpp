@@ -1,6 +1,7 @@
 // The save-to-backup dialog: its texts in both languages, the memo-list choice and the file
 // chooser.
 #include "ui/save_backup_dlg.h"
+#include "ui/refused_input.h"
 
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
@@ -15,6 +16,7 @@ namespace jubelio {
 using platform::IDCANCEL;
 
 CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent) : CDialog(IDD_SAVE_BACKUP, parent) {
+    SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_SAVE_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_INCLUDE_MEMO, [this] { OnIncludeMemo(); });

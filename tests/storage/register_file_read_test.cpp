@@ -46,8 +46,15 @@ const LineCase kRegisterCases[] = {
      "1002:Kari#1 2 1980#\r\nKari#1 2 1980#\r\n\r\n 1001:Lars\r\n1001Ola\r\n\n1001:Ok\r\n",
      {"Ok"},
      true},
-    {"LoneCrStays", "1001:A\rB\r\r\n1001:\r\r\n", {"A\rB\r", "\r"}, true},
-    {"NothingTrimmed", "1001: Anna \t#7 3 1962# \r\n", {" Anna \t#7 3 1962# "}},
+    // A CR inside a line ends no line, and becomes a blank as every line break from outside.
+    {"LoneCrBecomesABlank", "1001:A\rB\r\r\n1001:\r\r\n", {"A B ", " "}, true},
+    {"NothingTrimmed", "1001: Anna  #7 3 1962# \r\n", {" Anna  #7 3 1962# "}},
+    // A control character keeps the record out, as for every text from outside; the save then
+    // copies the file aside first.
+    {"ControlCharacterKeepsTheRecordOut",
+     "1001:Ann\x1B]0;x\x07#1 1 1990#\r\n1001:Tab\there#2 2 1990#\r\n1001:Bo#3 3 1990#\r\n",
+     {"Bo#3 3 1990#"},
+     true},
     {"LineBreakInsideRecordEndsIt",
      "1001:Anna#7 3 1962##1998 ring\nmore\r\n1001:abc\r\n",
      {"Anna#7 3 1962##1998 ring", "abc"},
@@ -84,7 +91,7 @@ const LineCase kImportCases[] = {
     {"CrLfAndLfAlike", "Anna#7 3 1962#\r\nPer#1 1 1990#\n", {"Anna#7 3 1962#", "Per#1 1 1990#"}},
     {"NoPrefixWanted", "1001:abc\n", {"1001:abc"}},
     {"EmptyLineIsEmptyRecord", "a\n\nb", {"a", "", "b"}},
-    {"LoneCrStays", "a\rb\n", {"a\rb"}},
+    {"LoneCrBecomesABlank", "a\rb\n", {"a b"}},
     {"EmptyFile", "", {}},
     {"LongLineWhole", kLong + "\n", {kLong}},
 };

@@ -4,8 +4,13 @@
 #include "core/cp1252.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 #include "ui/memo_text.h"
 #include "ui/person_dlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -523,6 +528,31 @@ TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
     // The two Norwegian variants for a named person differ in the middle.
     EXPECT_NE(PersonHelpText(false, true, Language::kNorwegian),
               PersonHelpText(false, false, Language::kNorwegian));
+}
+
+// Names in any script are typed as they are and come back in normalization form C, however they
+// were typed; a paste with a control character is refused with the reason, in both languages.
+TEST(PersonDlg, TakesNamesInAnyScriptAndSaysWhyAPasteIsRefused) {
+    for (const char language : {'E', 'N'}) {
+        SCOPED_TRACE(language);
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        CPersonDlg dlg;
+        SetAnna(dlg);
+        dlg.m_language = LanguageOfCode(language);
+        RunPerson(dlg, run, [](DialogDriver& d) {
+            d.Clear(IDC_NAME);
+            // Vietnamese typed with combining marks, as some input methods send it.
+            d.Type(IDC_NAME, "Nguye\xCC\x82\xCC\x83n Łukasz Иван 王 Ζωή Zoë");
+            QApplication::clipboard()->setText(QStringLiteral("\tEve"));
+            QTest::keyClick(d.Widget(IDC_NAME), Qt::Key_V, Qt::ControlModifier);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.m_name, "Nguyễn Łukasz Иван 王 Ζωή Zoë");
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        ExpectWarning(run.MessageBoxes()[0],
+                      std::string(Text(TextId::kInputRefused, LanguageOfCode(language))));
+    }
 }
 
 } // namespace
