@@ -1,6 +1,6 @@
 // Normalization, column widths and alphabetical weights from ICU's character data. The
-// characters of the Latin, Greek, Cyrillic and other alphabetic blocks are looked up once, into a
-// table, so that ordinary names never reach ICU while they are sorted or padded.
+// characters of the Latin, Greek, Cyrillic and other alphabetic blocks are looked up once, into
+// tables, so that ordinary names do not reach ICU each time they are sorted or padded.
 #include "core/unicode_text.h"
 
 #include "core/cp1252.h"
@@ -13,7 +13,7 @@
 #include <unicode/uscript.h>
 
 #include <array>
-#include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace jubelio {
@@ -39,15 +39,28 @@ char LetterOfName(char32_t character) {
     if (U_FAILURE(status) || length <= 0) {
         return 0;
     }
-    const std::string_view text(name, static_cast<std::size_t>(length));
-    for (const std::string_view prefix : {"LATIN SMALL LETTER ", "LATIN CAPITAL LETTER "}) {
-        if (text.starts_with(prefix) && text.size() > prefix.size()) {
-            const char letter = text[prefix.size()];
-            const bool alone = text.size() == prefix.size() + 1 || text[prefix.size() + 1] == ' ';
-            if (alone && letter >= 'A' && letter <= 'Z') {
-                return FoldedAscii(static_cast<char32_t>(letter));
-            }
+    // "LATIN SMALL LETTER L WITH STROKE", "LATIN SMALL LETTER DOTLESS I", "LATIN LETTER SMALL
+    // CAPITAL R": the first word of one letter after LETTER, before any WITH.
+    std::string_view text(name, static_cast<std::size_t>(length));
+    constexpr std::string_view kLetter = " LETTER ";
+    const std::size_t letter = text.find(kLetter);
+    if (!text.starts_with("LATIN ") || letter == std::string_view::npos) {
+        return 0;
+    }
+    text.remove_prefix(letter + kLetter.size());
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        if (word == "WITH") {
+            return 0;
         }
+        if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z') {
+            return FoldedAscii(static_cast<char32_t>(word[0]));
+        }
+        if (blank == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(blank + 1);
     }
     return 0;
 }
@@ -101,23 +114,29 @@ int LookUpColumns(char32_t character) {
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
-struct Tables {
-    std::array<std::uint64_t, kTabled> weight;
-    std::array<signed char, kTabled> columns;
-    std::array<char, kTabled> base;
+// The characters below kTabled in blocks of 256, each looked up the first time one of its
+// characters is asked for, so that a register of Latin names never pays for the rest.
+constexpr std::size_t kBlockSize = 256;
+
+struct Block {
+    std::once_flag looked;
+    std::array<std::uint64_t, kBlockSize> weight;
+    std::array<signed char, kBlockSize> columns;
+    std::array<char, kBlockSize> base;
 };
 
-const Tables& CharacterTables() {
-    static const std::unique_ptr<Tables> tables = [] {
-        auto made = std::make_unique<Tables>();
-        for (char32_t c = 0; c < kTabled; ++c) {
-            made->weight[c] = LookUpWeight(c);
-            made->columns[c] = static_cast<signed char>(LookUpColumns(c));
-            made->base[c] = LookUpBaseLatinLetter(c);
+const Block& BlockOf(char32_t character) {
+    static std::array<Block, kTabled / kBlockSize> blocks;
+    Block& block = blocks[character / kBlockSize];
+    std::call_once(block.looked, [&block, first = character - character % kBlockSize] {
+        for (std::size_t i = 0; i < kBlockSize; ++i) {
+            const auto c = static_cast<char32_t>(first + i);
+            block.weight[i] = LookUpWeight(c);
+            block.columns[i] = static_cast<signed char>(LookUpColumns(c));
+            block.base[i] = LookUpBaseLatinLetter(c);
         }
-        return made;
-    }();
-    return *tables;
+    });
+    return block;
 }
 
 } // namespace
@@ -146,7 +165,8 @@ int CharacterColumns(char32_t character) {
     if (character < 0x80) {
         return 1;
     }
-    return character < kTabled ? CharacterTables().columns[character] : LookUpColumns(character);
+    return character < kTabled ? BlockOf(character).columns[character % kBlockSize]
+                               : LookUpColumns(character);
 }
 
 std::size_t TextColumns(std::string_view text) {
@@ -167,11 +187,12 @@ std::uint64_t AlphabeticWeight(char32_t character) {
     if (character < 0x80) {
         return std::uint64_t{static_cast<unsigned char>(FoldedAscii(character))} << kWeightShift;
     }
-    return character < kTabled ? CharacterTables().weight[character] : LookUpWeight(character);
+    return character < kTabled ? BlockOf(character).weight[character % kBlockSize]
+                               : LookUpWeight(character);
 }
 
 char BaseLatinLetter(char32_t character) {
-    return character < kTabled ? CharacterTables().base[character]
+    return character < kTabled ? BlockOf(character).base[character % kBlockSize]
                                : LookUpBaseLatinLetter(character);
 }
 

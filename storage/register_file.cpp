@@ -96,7 +96,9 @@ bool MayNeedCleaning(std::string_view record) {
 // (a CR inside the line) becomes a blank, a control character keeps the record out, and a text
 // typed elsewhere is put in normalization form C. nullopt for a record kept out.
 std::optional<std::string> TakenRecord(std::string_view record, RegisterEncoding encoding) {
-    if (MayNeedCleaning(record)) {
+    // A UTF-8 file's line that is not UTF-8 (its mark promised more than it holds) is no text.
+    if (MayNeedCleaning(record) ||
+        (encoding != RegisterEncoding::kWindows1252 && !IsAscii(record) && !IsUtf8(record))) {
         OutsideText cleaned = CleanOutsideText(record);
         if (!cleaned.Taken()) {
             return std::nullopt;
@@ -205,7 +207,13 @@ std::optional<std::string> EncodeRegisterText(std::string_view text, RegisterEnc
     if (IsAscii(text)) {
         return std::string(text);
     }
-    return Cp1252FromUtf8(text);
+    std::optional<std::string> bytes = Cp1252FromUtf8(text);
+    // Bytes that happen to be UTF-8 as well ("Ã©") would be read back as UTF-8, as an editor's
+    // file is, and the names would change: such a text has no Windows-1252 form of its own.
+    if (bytes && IsUtf8(*bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace jubelio

@@ -62,7 +62,7 @@ RegisterFileRead ReadTextImport(const std::string& path);
 std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords);
 
 // The bytes of a register's text in an encoding; nullopt when Windows-1252 is asked for and the
-// text holds a character it cannot hold.
+// text holds a character it cannot hold, or its bytes would read as UTF-8 (see EncodingOf).
 std::optional<std::string> EncodeRegisterText(std::string_view text, RegisterEncoding encoding);
 
 // Name and date only: "name#day month year#" as the record parses.

@@ -237,5 +237,23 @@ TEST(DisplayLineTest, ExtremeNumbersDoNotOverflow) {
     ExpectLines(std::begin(cases), std::end(cases));
 }
 
+// Names in every script are padded by the columns they take in a fixed-pitch font: a wide East
+// Asian character takes two, a combining mark none, so that ages and countdowns stand in columns.
+TEST(DisplayLineTest, NamesInEveryScriptPadToTheSameColumn) {
+    const Case cases[] = {
+        {"Łukasz Żółć#14 2 1970#", k13Feb1999, Language::kEnglish,
+         "Łukasz Żółć              reach 29 in  1 day "},
+        {"Олена Коваленко#14 2 1970#", k13Feb1999, Language::kEnglish,
+         "Олена Коваленко          reach 29 in  1 day "},
+        {"王小明#14 2 1970#", k13Feb1999, Language::kEnglish,
+         "王小明                   reach 29 in  1 day "},
+        {"Nguye\xCC\x82\xCC\x83n Thị#14 2 1970#", k13Feb1999, Language::kNorwegian,
+         "Nguye\xCC\x82\xCC\x83n Thị             fyller 29 år om  1 dag  "},
+        {"Ζωή#14 2 1970#", k13Feb1999, Language::kNorwegian,
+         "Ζωή                    fyller 29 år om  1 dag  "},
+    };
+    ExpectLines(std::begin(cases), std::end(cases));
+}
+
 } // namespace
 } // namespace jubelio

@@ -33,13 +33,14 @@ int Iterations(int fallback) {
 // and before the year 1, numbers at and beyond the limits of int, and records that parse oddly.
 class RecordMaker {
 public:
-    explicit RecordMaker(unsigned seed) : m_random(seed) {}
+    explicit RecordMaker(unsigned seed, bool everyScript = false)
+        : m_random(seed), m_everyScript(everyScript) {}
 
     std::string Record() {
         if (Chance(12)) {
             return Pick(kOdd);
         }
-        std::string record = Pick(kNames);
+        std::string record = m_everyScript && Chance(2) ? Pick(kScriptNames) : Pick(kNames);
         record += '#';
         record += Pick(kDays);
         record += Chance(10) ? Pick(kSeparators) : " ";
@@ -90,6 +91,12 @@ private:
 
     static constexpr const char* kNames[] = {"Anna", "anna", "ANNA", "Anna Lind", "Bo",
                                              "bo",   "Åse",  "åse",  "",          "Zoe"};
+    // Letters beside their base letters and beyond Latin, a name cut inside a character, and
+    // bytes that are no UTF-8 at all: the orders must agree on every text.
+    static constexpr const char* kScriptNames[] = {
+        "Łukasz", "łukasz", "Lukasz",  "Lz",  "Ś",   "Sz",     "Олена",      "Иван",
+        "王",     "王小明", "Ζωή",     "Zoë", "Zoe", "Nguyễn", "Nguyen",     "€uro",
+        "Œuvre",  "Ÿves",   "ZoeÌ", "AnÃ", "Anø", "â",   "Åse ç"};
     static constexpr const char* kDays[] = {"7",  "07", "007", "1",          "29",
                                             "31", "0",  "",    "2147483647", "99999999999"};
     static constexpr const char* kMonths[] = {"2", "02", "3", "3",  "12",
@@ -109,6 +116,7 @@ private:
                                            "Bo#29 2 19x5#1998 ring"};
 
     std::mt19937 m_random;
+    bool m_everyScript;
 };
 
 Records RecordsOf(const RegisterLists& lists) {
@@ -168,6 +176,39 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOne) {
             computed.push_back(records[i]);
         }
         ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
+    }
+}
+
+// The same with names in every script: the computed order and the keyed walk compare texts by
+// the same rule as the literal insertion rules.
+TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
+    RecordMaker maker(20261215u, true);
+    const int iterations = Iterations(2000);
+    for (int n = 0; n < iterations; ++n) {
+        const Records records = maker.Sequence(n % 10 == 0 ? 60 : 16);
+        const int sortMode = maker.SortMode();
+        const int reverse = maker.Reverse();
+        const Date today = maker.Today();
+
+        RegisterLists lists;
+        RegisterModel model(today, Language::kEnglish);
+        model.SetSortMode(sortMode);
+        model.SetReverse(reverse);
+        for (const std::string& record : records) {
+            InsertRecord(lists, record, "", sortMode, reverse, today);
+            model.Insert(record);
+        }
+        std::vector<RecordKeys> keys;
+        for (const std::string& record : records) {
+            keys.push_back(KeysOf(record));
+        }
+        Records computed;
+        for (const std::size_t i : OrderFromEmpty(records, keys, sortMode, reverse, today)) {
+            computed.push_back(records[i]);
+        }
+        ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
+        ASSERT_EQ(RecordsOf(model.Lists()), RecordsOf(lists))
+            << Describe(records, sortMode, reverse, today);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "core/register_lists.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "fuzz_check.h"
 #include "lists_compare.h"
 
@@ -82,18 +84,17 @@ bool IsChronological(int sortMode) {
 }
 
 // The record text with the ASCII capitals as small letters, as the alphabetical order sees it.
-std::vector<unsigned char> Folded(const std::string& record) {
-    std::vector<unsigned char> folded(record.begin(), record.end());
-    for (unsigned char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<unsigned char>(c - 'A' + 'a');
-        }
+// The alphabetical weights of the record's characters, which compare as the texts do.
+std::vector<std::uint64_t> Folded(const std::string& record) {
+    std::vector<std::uint64_t> weights;
+    for (std::size_t pos = 0; pos < record.size();) {
+        weights.push_back(AlphabeticWeight(NextCharacter(record, pos)));
     }
-    return folded;
+    return weights;
 }
 
 // The key the current order sorts by, as one comparable value.
-std::tuple<std::vector<unsigned char>, std::int64_t, std::int64_t, std::int64_t>
+std::tuple<std::vector<std::uint64_t>, std::int64_t, std::int64_t, std::int64_t>
 OrderKey(const std::string& record, int sortMode, Date today) {
     const PersonRecord parts = ParseRecord(record);
     const std::int64_t day = NumberOf(parts.day);

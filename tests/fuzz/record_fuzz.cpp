@@ -5,6 +5,8 @@
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/record.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -80,14 +82,14 @@ void CheckNumber(std::string_view text) {
     Require(NumberOf(text) == static_cast<int>(value), "NumberOf reads the decimal value");
 }
 
-// Entries are the '#'-separated segments of more than two characters, in order.
+// Entries are the '#'-separated segments of more than two characters (code points), in order.
 void CheckMemoText(std::string_view memo) {
     const auto entries = SplitMemoText(memo);
     std::size_t next = 0;
     std::size_t start = 0;
     while (start <= memo.size()) {
         const std::size_t end = std::min(memo.find('#', start), memo.size());
-        if (end - start > 2) {
+        if (CountCharacters(memo.substr(start, end - start)) > 2) {
             Require(next < entries.size() && entries[next] == memo.substr(start, end - start),
                     "every long segment is the next entry");
             ++next;
@@ -98,11 +100,11 @@ void CheckMemoText(std::string_view memo) {
 }
 
 // An entry composed from a key without white space or '#' and a comment without '#' splits
-// back into both, the comment cut before the entry's position 200.
+// back into both, the comment cut before the entry's character 200; lengths count characters.
 void CheckMemoEntry(std::string_view key, std::string_view comment) {
     const std::string entry = ComposeMemoEntry(key, comment);
-    const std::string_view keptKey = key.substr(0, kMaxMemoKeyLength);
-    const std::string_view keptComment = comment.substr(0, kMaxMemoCommentLength);
+    const std::string_view keptKey = FirstCharacters(key, kMaxMemoKeyLength);
+    const std::string_view keptComment = FirstCharacters(comment, kMaxMemoCommentLength);
     Require(entry.size() == keptKey.size() + 1 + keptComment.size(),
             "entry is key, blank, comment");
     const bool plainKey =
@@ -114,7 +116,8 @@ void CheckMemoEntry(std::string_view key, std::string_view comment) {
     const MemoEntry split = SplitMemoEntry(entry);
     Require(split.key == keptKey, "the key comes back");
     Require(split.comment ==
-                keptComment.substr(0, 200 - std::min<std::size_t>(200, keptKey.size() + 1)),
+                FirstCharacters(keptComment,
+                                200 - std::min<std::size_t>(200, CountCharacters(keptKey) + 1)),
             "the comment comes back up to the entry's position 200");
 }
 
@@ -124,8 +127,10 @@ void CheckDisplayLine(std::string_view record, Date today, char code) {
     Require(line == MakeDisplayLine(record, today, language), "the line is deterministic");
     const std::string name = ParseRecord(record).name;
     Require(line.starts_with(name), "the line starts with the whole name");
+    // Padded by the columns the name takes in a fixed-pitch font.
     const std::size_t width = code == 'N' ? 22 : 24;
-    const std::size_t padded = std::max(width, name.size());
+    const std::size_t columns = TextColumns(name);
+    const std::size_t padded = name.size() + (columns < width ? width - columns : 0);
     Require(line.find_first_not_of(' ', name.size()) == padded + 1,
             "the name is padded to its column and never cut");
     const std::string_view after = std::string_view(line).substr(padded);

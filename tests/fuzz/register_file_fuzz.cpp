@@ -1,12 +1,17 @@
 // The register file from arbitrary bytes through the program's load and save: read the lines,
 // insert them as a load does (or keep the file order), compose the file's bytes, save them
-// safely over data.jub and read that again. Every record read stands whole in its line, the
-// saved file holds exactly the composed bytes, no temporary file is left, and the records
-// written come back in the same order.
+// safely over data.jub in the encoding the file was read in and read that again. Bytes that are
+// not UTF-8 are read as Windows-1252; every record read is UTF-8 in normalization form C without
+// a control character and, where reading changed nothing, stands whole in its line; the saved
+// file holds exactly the encoded bytes, no temporary file is left, and the records written come
+// back in the same order and the same encoding.
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
+#include "core/outside_text.h"
 #include "core/register_lists.h"
+#include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "fuzz_check.h"
 #include "scratch_dir.h"
 #include "storage/register_file.h"
@@ -77,7 +82,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     WriteBytes(inputPath, input);
     const RegisterFileRead first = ReadRegisterLines(inputPath);
     Require(first.opened && first.error == 0, "a readable file opens");
-    CheckRecordsStandInFile(first.records, input);
+    Require(first.encoding == EncodingOf(input), "the file's encoding is the one its bytes show");
+    Require(IsUtf8(input) || first.encoding != RegisterEncoding::kUtf8,
+            "bytes that are not UTF-8 are read as Windows-1252 unless they start with the mark");
+    for (const std::string& record : first.records) {
+        Require(IsUtf8(record), "a record read is UTF-8");
+        Require(ToNfc(record) == record, "a record read is in normalization form C");
+        const OutsideText clean = CleanOutsideText(record);
+        Require(clean.Taken() && clean.text == record, "a record read holds no control character");
+    }
+    // Reading changes a record only for a CR inside a line, or where an editor's UTF-8 is not
+    // composed; elsewhere each record stands in the file in its encoding.
+    const std::string_view body = first.encoding == RegisterEncoding::kUtf8WithMark
+                                      ? std::string_view(input).substr(3)
+                                      : input;
+    bool loneCr = false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        loneCr = loneCr || (body[i] == '\r' && (i + 1 == body.size() || body[i + 1] != '\n'));
+    }
+    if (!loneCr && (first.encoding == RegisterEncoding::kWindows1252 ||
+                    (IsUtf8(body) && ToNfc(body) == std::string(body)))) {
+        std::vector<std::string> encoded;
+        for (const std::string& record : first.records) {
+            const auto inFile =
+                EncodeRegisterText(record, first.encoding == RegisterEncoding::kWindows1252
+                                               ? RegisterEncoding::kWindows1252
+                                               : RegisterEncoding::kUtf8);
+            // A Windows-1252 record whose bytes read as UTF-8 stands in the file all the same.
+            encoded.push_back(inFile ? *inFile : *Cp1252FromUtf8(record));
+        }
+        CheckRecordsStandInFile(encoded, input);
+    }
 
     RegisterLists lists;
     for (const std::string& record : first.records) {
@@ -91,14 +126,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::vector<std::string> written;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
         std::string record = reduced ? ReducedRecord(lists.Record(i)) : lists.Record(i);
-        if (record.size() > 2) {
+        if (CountCharacters(record) > 2) {
             written.push_back(std::move(record));
         }
     }
 
-    const std::string text = ComposeRegisterText(lists, reduced);
-    Require(SaveFileSafely(savedPath, text) == 0, "saving into a writable folder succeeds");
-    Require(ReadBytes(savedPath) == text, "the saved file holds the composed bytes");
+    // In the encoding it was read in; Windows-1252 texts whose bytes would read as UTF-8 go to
+    // UTF-8 with its mark, as the save does once the user agrees.
+    RegisterEncoding encoding = first.encoding;
+    std::optional<std::string> text =
+        EncodeRegisterText(ComposeRegisterText(lists, reduced), encoding);
+    if (!text) {
+        Require(encoding == RegisterEncoding::kWindows1252,
+                "only a Windows-1252 register may need another encoding");
+        encoding = RegisterEncoding::kUtf8WithMark;
+        text = EncodeRegisterText(ComposeRegisterText(lists, reduced), encoding);
+    }
+    Require(text.has_value(), "a register can always be written in UTF-8");
+    Require(SaveFileSafely(savedPath, *text) == 0, "saving into a writable folder succeeds");
+    Require(ReadBytes(savedPath) == *text, "the saved file holds the composed bytes");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(RegisterDir())) {
         ++files;
@@ -108,5 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const RegisterFileRead second = ReadRegisterLines(savedPath);
     Require(second.opened && second.error == 0, "the saved file opens");
     Require(second.records == written, "the records written come back in their order");
+    Require(second.encoding == encoding || written.empty() ||
+                (encoding == RegisterEncoding::kUtf8 && IsAscii(*text)),
+            "the saved file reads in the encoding it was written in");
     return 0;
 }
