@@ -275,6 +275,9 @@ const EncodingCase kEncodingCases[] = {
     {"WindowNoSavesNothing", kBjornCp, "Łukasz#2 8 1991#", FrontEnd::kWindowNo, true, ""},
     {"CommandLineSavesUtf8WithMark", kBjornCp, "Łukasz#2 8 1991#", FrontEnd::kCommandLine, true,
      kBom + kBjornUtf8 + kLukasz},
+    // "Ã©" in Windows-1252 is the UTF-8 of "é": written so, the file would read as UTF-8.
+    {"Windows1252ThatWouldReadAsUtf8AsksToo", "1001:Ole#1 1 1990#\r\n", "Ã©ric#2 2 1990#",
+     FrontEnd::kWindowYes, true, kBom + "1001:Ole#1 1 1990#\r\n1001:Ã©ric#2 2 1990#\r\n"},
 };
 
 class RegisterEncodingTest : public RegisterSessionTest {};
