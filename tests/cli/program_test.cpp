@@ -5,6 +5,7 @@
 #include "cli/register_today.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
+#include "res/texts.h"
 #include "tests/support/test_support.h"
 #include "tests/support/unprivileged.h"
 
@@ -482,6 +483,49 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
     EXPECT_EQ(again.status, 0);
     EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 2\n")) << again.out;
     EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
+// Names in every script through the modes: listed by --upcoming in UTF-8 and in columns, written
+// to the calendar as they are, and imported from a vCard into a Windows-1252 register, which is
+// then saved as UTF-8 with its mark and says so in one line.
+TEST_F(ProgramTest, NamesInEveryScriptGoThroughEveryMode) {
+    const std::vector<std::string> names = {
+        "Łukasz Żółć", "Олена Коваленко", "Nguyễn Thị Ánh", "王小明", "Ζωή", "Zoë"};
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        records.push_back(BornInDays(names[i], static_cast<int>(i)));
+    }
+    WriteRegister(records);
+    const Result upcoming = RunIn({"--upcoming", "7"});
+    EXPECT_EQ(upcoming.status, 0) << upcoming.err;
+    std::string expected;
+    for (const std::string& record : records) {
+        expected += LineToday(record, 'E') + "\n";
+    }
+    EXPECT_EQ(upcoming.out, expected);
+
+    const Result exported = RunIn({"--export-ics", m_dir / "b.ics"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    const std::string calendar = test::ReadBytes(m_dir / "b.ics");
+    for (const std::string& name : names) {
+        EXPECT_NE(calendar.find("SUMMARY:" + name + "\r\n"), std::string::npos) << name;
+    }
+
+    WriteRegister({"Bj\xF8rn#1 7 1990#"});
+    test::WriteBytes(m_dir / "contacts.vcf",
+                     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Łukasz Wiśniewski\r\nBDAY:1985-04-15\r\n"
+                     "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:Олена Коваленко\r\n"
+                     "BDAY:19900102\r\nEND:VCARD\r\n");
+    const Result imported = RunIn({"--import-vcard", m_dir / "contacts.vcf"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Added: 2\nAlready there: 0\n" +
+                                std::string(Text(TextId::kImportNowUtf8, Language::kEnglish)) +
+                                "\n");
+    const std::string saved = test::ReadBytes(Work() + "/data.jub");
+    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF")) << saved;
+    EXPECT_NE(saved.find("1001:Bjørn#1 7 1990#\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1001:Łukasz Wiśniewski#15 4 1985#\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1001:Олена Коваленко#2 1 1990#\r\n"), std::string::npos) << saved;
 }
 
 // No byte of a control character but the line ends (LF, or CR LF where `crlf`).
