@@ -1,7 +1,8 @@
 // Costs of the register core: forming a display line, placing one record among N by the literal
 // rules, their quadratic rebuild, and the register model's computed rebuild and load, each beside
-// a baseline measured in the same run (a stable sort by a key parsed beforehand; splitting the
-// register file's text into strings).
+// a baseline measured in the same run (formatting the same fields with std::snprintf; a stable
+// sort by a key parsed beforehand; splitting the register file's text into strings; a register
+// of Windows-1252 names beside one in mixed scripts).
 #include "bench_support.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,7 @@ constexpr Language kEnglish = Language::kEnglish;
 
 using bench::AskForShownLines;
 using bench::GeneratedRecords;
+using bench::Names;
 using bench::RegisterText;
 using bench::ReportAgainstBaseline;
 using bench::ReportPeakMemory;
@@ -61,6 +64,70 @@ void BM_MakeDisplayLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MakeDisplayLine)->ArgName("norwegian")->Arg(0)->Arg(1);
+
+Names NamesOf(std::int64_t arg) {
+    return static_cast<Names>(arg);
+}
+
+// The yardstick of a display line: the record's name and date numbers, parsed beforehand,
+// formatted into a string of the same shape by std::snprintf (the name padded to 22 bytes).
+struct LineFields {
+    std::string name;
+    int day, month, year;
+};
+
+std::string FormattedLine(const LineFields& fields, const char* format) {
+    char buffer[512];
+    const int size =
+        std::snprintf(buffer, sizeof buffer, format, 22, static_cast<int>(fields.name.size()),
+                      fields.name.data(), fields.year, fields.month, fields.day);
+    return std::string(buffer, static_cast<std::size_t>(std::max(size, 0)));
+}
+
+// MakeDisplayLine and the std::snprintf yardstick timed by turns in the same iterations, over the
+// same 64 records 16 times; the counters give each side's CPU time per line in ns and the ratio.
+void BM_MakeDisplayLineAgainstSnprintf(benchmark::State& state) {
+    const Names names = NamesOf(state.range(0));
+    if (names == Names::kMixedScripts && !bench::kUtf8Inside) {
+        state.SkipWithError("the texts inside are Windows-1252: no names in other scripts");
+        return;
+    }
+    const Language language = state.range(1) != 0 ? Language::kNorwegian : kEnglish;
+    const char* const format = language == Language::kNorwegian
+                                   ? "%-*.*s fyller %2d år om %d måneder og %d dager"
+                                   : "%-*.*s reaches %2d in %d months and %d days";
+    const std::vector<std::string> records = GeneratedRecords(64, names);
+    std::vector<LineFields> fields;
+    for (const std::string& record : records) {
+        const PersonRecordView person = ParseRecordView(record);
+        fields.push_back({std::string(person.name), NumberOf(person.day), NumberOf(person.month),
+                          NumberOf(person.year)});
+    }
+    constexpr int kRounds = 16;
+    double made = 0;
+    double formatted = 0;
+    for (auto _ : state) {
+        double start = ThreadMilliseconds();
+        for (int round = 0; round < kRounds; ++round) {
+            for (const std::string& record : records) {
+                benchmark::DoNotOptimize(MakeDisplayLine(record, kToday, language));
+            }
+        }
+        made += ThreadMilliseconds() - start;
+        start = ThreadMilliseconds();
+        for (int round = 0; round < kRounds; ++round) {
+            for (const LineFields& person : fields) {
+                benchmark::DoNotOptimize(FormattedLine(person, format));
+            }
+        }
+        formatted += ThreadMilliseconds() - start;
+    }
+    const double lines = 1e-6 * kRounds * static_cast<double>(records.size());
+    ReportAgainstBaseline(state, "line_ns", made / lines, "snprintf_ns", formatted / lines);
+}
+BENCHMARK(BM_MakeDisplayLineAgainstSnprintf)
+    ->ArgNames({"names", "norwegian"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}});
 
 // One record into a register of N already in the order of the mode.
 void BM_InsertRecord(benchmark::State& state) {
@@ -230,7 +297,7 @@ void BM_RebuildAgainstStableSort(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     const int reverse = static_cast<int>(state.range(1));
     RegisterModel model(kToday, kEnglish);
-    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(2))),
+    model.Load(GeneratedRecords(static_cast<std::size_t>(state.range(2)), NamesOf(state.range(3))),
                RegisterModel::LoadMode::kReplace);
     double rebuild = 0;
     double sort = 0;
@@ -248,8 +315,44 @@ void BM_RebuildAgainstStableSort(benchmark::State& state) {
     ReportAgainstBaseline(state, "rebuild_ms", rebuild, "sort_ms", sort);
 }
 BENCHMARK(BM_RebuildAgainstStableSort)
+    ->ArgNames({"mode", "reverse", "n", "names"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The rebuild of a register of names in mixed scripts (UTF-8) against one of Norwegian names
+// (Windows-1252) of the same size, timed by turns in the same iterations; both from the
+// chronological order a load leaves, the display lines kept.
+void BM_RebuildUtf8AgainstWindows1252(benchmark::State& state) {
+    if (!bench::kUtf8Inside) {
+        state.SkipWithError("the texts inside are Windows-1252: no names in other scripts");
+        return;
+    }
+    const int mode = static_cast<int>(state.range(0));
+    const int reverse = static_cast<int>(state.range(1));
+    const auto count = static_cast<std::size_t>(state.range(2));
+    RegisterModel mixed(kToday, kEnglish);
+    mixed.Load(GeneratedRecords(count, Names::kMixedScripts), RegisterModel::LoadMode::kReplace);
+    RegisterModel norwegian(kToday, kEnglish);
+    norwegian.Load(GeneratedRecords(count, Names::kNorwegian), RegisterModel::LoadMode::kReplace);
+    double utf8 = 0;
+    double cp1252 = 0;
+    for (auto _ : state) {
+        for (RegisterModel* model : {&mixed, &norwegian}) {
+            model->SetSortMode(kSortChronological);
+            model->SetReverse(0);
+            model->Rebuild();
+            model->SetSortMode(mode);
+            model->SetReverse(reverse);
+            const double start = ThreadMilliseconds();
+            model->Rebuild();
+            (model == &mixed ? utf8 : cp1252) += ThreadMilliseconds() - start;
+        }
+    }
+    ReportAgainstBaseline(state, "utf8_ms", utf8, "cp1252_ms", cp1252);
+}
+BENCHMARK(BM_RebuildUtf8AgainstWindows1252)
     ->ArgNames({"mode", "reverse", "n"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1000, 10000, 100000}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {100000}})
     ->Unit(benchmark::kMillisecond);
 
 // The file's text cut into its records, prefix and line ends taken off: what reading the file

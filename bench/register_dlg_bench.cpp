@@ -81,8 +81,8 @@ public:
         fs::remove_all(m_root, ignored);
     }
 
-    static void WriteRegister(std::size_t people) {
-        std::ofstream("data.jub", std::ios::binary) << bench::RegisterText(people);
+    static void WriteRegister(std::size_t people, bench::Names names = bench::Names::kPlain) {
+        std::ofstream("data.jub", std::ios::binary) << bench::RegisterText(people, names);
     }
 
 private:
@@ -109,10 +109,11 @@ double SecondsToFirstPaint(const std::function<void(platform::CDialog&)>& shown,
 
 // Start-up of the main window to its first paint, and in the same iteration a bare dialog that
 // reads data.jub into strings and shows them in a list; the ratio of the two is a counter. The
-// empty register shows what the window costs before it holds anyone.
+// empty register shows what the window costs before it holds anyone; names:1 are Norwegian names in
+// Windows-1252 instead of plain ones.
 void BM_StartUpAgainstBareDialog(benchmark::State& state) {
     const auto people = static_cast<std::size_t>(state.range(0));
-    Workspace::WriteRegister(people);
+    Workspace::WriteRegister(people, static_cast<bench::Names>(state.range(1)));
     const auto bareSeconds = [] {
         std::unique_ptr<FileLines> lines;
         return SecondsToFirstPaint(
@@ -151,9 +152,9 @@ void BM_StartUpAgainstBareDialog(benchmark::State& state) {
     Workspace::WriteRegister(kPeople);
 }
 BENCHMARK(BM_StartUpAgainstBareDialog)
-    ->Arg(0)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgNames({"people", "names"})
+    ->Args({0, 0})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
