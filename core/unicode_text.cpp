@@ -139,10 +139,22 @@ const Block& BlockOf(char32_t character) {
     return block;
 }
 
+// Whether every byte is below 0xCC, the lead byte of U+0300, the first character that
+// normalization form C may change or combine with the one before it: such a text is in that form
+// already, or is no UTF-8 at all. Every byte is looked at, so that the compiler can test many at
+// once.
+bool BelowCombiningMarks(std::string_view text) {
+    unsigned char above = 0;
+    for (const char c : text) {
+        above |= static_cast<unsigned char>(static_cast<unsigned char>(c) >= 0xCC);
+    }
+    return above == 0;
+}
+
 } // namespace
 
 std::string ToNfc(std::string_view text) {
-    if (IsAscii(text) || !IsUtf8(text)) {
+    if (BelowCombiningMarks(text) || !IsUtf8(text)) {
         return std::string(text);
     }
     UErrorCode status = U_ZERO_ERROR;

@@ -3,6 +3,9 @@
 
 #include "core/cp1252.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace jubelio {
@@ -10,6 +13,13 @@ namespace jubelio {
 namespace {
 
 constexpr char32_t kStrayByteBase = 0xDC00;
+
+// Eight bytes of a text as one number, in memory order.
+std::uint64_t Word(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0u) == 0x80u;
@@ -64,6 +74,11 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
 bool IsUtf8(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Plain ASCII eight bytes at a time.
+        if (pos + 8 <= text.size() && (Word(text.data() + pos) & 0x8080808080808080ULL) == 0) {
+            pos += 8;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(text[pos]);
         if (lead < 0x80) {
             ++pos;
@@ -136,12 +151,88 @@ void AppendUtf8(std::string& out, char32_t character) {
     }
 }
 
-std::string Utf8FromCp1252(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) {
-        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+namespace {
+
+// The UTF-8 bytes of every Windows-1252 byte, padded to four so that they can be stored whole.
+struct Cp1252InUtf8 {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr std::array<Cp1252InUtf8, 256> kCp1252InUtf8 = [] {
+    std::array<Cp1252InUtf8, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        const char32_t character = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
+        Cp1252InUtf8& entry = table[byte];
+        if (character < 0x80) {
+            entry.bytes = {static_cast<char>(character), 0, 0, 0};
+            entry.size = 1;
+        } else if (character < 0x800) {
+            entry.bytes = {static_cast<char>(0xC0 | (character >> 6)),
+                           static_cast<char>(0x80 | (character & 0x3F)), 0, 0};
+            entry.size = 2;
+        } else {
+            entry.bytes = {static_cast<char>(0xE0 | (character >> 12)),
+                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (character & 0x3F)), 0};
+            entry.size = 3;
+        }
     }
+    return table;
+}();
+
+// Writes the UTF-8 of Windows-1252 bytes at `to` and gives the end of what it wrote. It may write
+// up to eight bytes beyond that end: the room after `to` must hold the result and eight more.
+// Eight bytes at a time are copied whole, and `to` moves on past those before the first byte
+// from 0x80 up (past all eight when there is none); the next byte goes through the table. So
+// most names, plain ASCII with a letter from 0xC0 up here and there, take a few steps and no
+// branch that depends on their letters.
+char* PutUtf8FromCp1252(std::string_view bytes, char* to) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* const in = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    const auto putOne = [&to](char byte) {
+        const Cp1252InUtf8& encoded = kCp1252InUtf8[static_cast<unsigned char>(byte)];
+        std::memcpy(to, encoded.bytes.data(), encoded.bytes.size());
+        to += encoded.size;
+    };
+    while (i + 8 < n) {
+        const std::uint64_t word = Word(in + i);
+        std::memcpy(to, &word, sizeof word);
+        // Counted from the byte first in memory: countr_zero on a little-endian machine.
+        const std::uint64_t high = word & kHighBits;
+        const int before = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                      : std::countl_zero(high);
+        const auto ascii = static_cast<std::size_t>(before / 8);
+        to += ascii;
+        i += ascii;
+        putOne(in[i]);
+        ++i;
+    }
+    for (; i < n; ++i) {
+        putOne(in[i]);
+    }
+    return to;
+}
+
+} // namespace
+
+std::string Utf8FromCp1252(std::string_view bytes) {
+    // A short text (a record, a name) is made on the stack and copied once, so that its size
+    // need not be counted first; a longer one is counted and made in place.
+    constexpr std::size_t kOnStack = 256;
+    if (bytes.size() <= kOnStack) {
+        char made[3 * kOnStack + 8];
+        return std::string(made, PutUtf8FromCp1252(bytes, made));
+    }
+    std::size_t size = 0;
+    for (const char byte : bytes) {
+        size += kCp1252InUtf8[static_cast<unsigned char>(byte)].size;
+    }
+    std::string out(size + 8, '\0');
+    PutUtf8FromCp1252(bytes, out.data());
+    out.resize(size);
     return out;
 }
 

@@ -1,12 +1,17 @@
 // UTF-8 to Windows-1252, the conversion behind writing a register in the code page: every
-// character the code page holds comes through, anything else stops the conversion.
+// character the code page holds comes through, anything else stops the conversion. And back:
+// reading a register in the code page, which works on eight bytes at a time, must give every
+// byte's character wherever the byte stands.
+#include "core/cp1252.h"
 #include "core/utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jubelio {
 namespace {
@@ -37,6 +42,53 @@ TEST(Cp1252Test, UnicodeTextBecomesItsBytesOrIsRefused) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.bytes) << c.name;
+    }
+}
+
+// Every byte value at every place of short texts (across the eight-byte steps), and bytes of
+// each kind (ASCII, two and three bytes in UTF-8, undefined) near both ends of longer ones (also
+// across the length from which a text is no longer made on the stack), the rest plain letters or
+// letters from 0xC0 up, against the characters one at a time.
+TEST(Cp1252Test, BytesBecomeTheirCharactersWhereverTheyStand) {
+    const auto oneAtATime = [](std::string_view bytes) {
+        std::string text;
+        for (const char byte : bytes) {
+            AppendUtf8(text, Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
+        }
+        return text;
+    };
+    std::vector<int> everyValue(256);
+    std::iota(everyValue.begin(), everyValue.end(), 0);
+    const std::vector<int> eachKind = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8A, 0x9F, 0xA0, 0xC5, 0xFF};
+    constexpr std::size_t kNearEnd = 17;
+    for (const std::size_t length : {1U, 2U, 7U, 8U, 9U, 15U, 16U, 17U, 40U, 256U, 257U, 300U}) {
+        const std::vector<int>& values = length <= kNearEnd ? everyValue : eachKind;
+        for (const char filler : {'a', '\xE6'}) {
+            for (std::size_t at = 0; at < length; ++at) {
+                if (at >= kNearEnd && at + kNearEnd < length) {
+                    continue;
+                }
+                std::string bytes(length, filler);
+                for (const int value : values) {
+                    bytes[at] = static_cast<char>(value);
+                    ASSERT_EQ(Utf8FromCp1252(bytes), oneAtATime(bytes))
+                        << "length " << length << ", byte " << value << " at " << at;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Utf8FromCp1252(""), "");
+}
+
+// A byte that starts no character is found after a run of plain ASCII of any length, which is
+// passed over eight bytes at a time.
+TEST(Cp1252Test, NotUtf8IsFoundAfterAnyRunOfAscii) {
+    for (std::size_t run = 0; run < 20; ++run) {
+        const std::string ascii(run, 'a');
+        EXPECT_TRUE(IsUtf8(ascii + "\xC3\xA6" + ascii)) << run;
+        EXPECT_FALSE(IsUtf8(ascii + "\xE6" + ascii)) << run;
+        EXPECT_FALSE(IsUtf8(ascii + "\xC3")) << run;
+        EXPECT_FALSE(IsUtf8(ascii + "\xC3\xA6\x80" + ascii)) << run;
     }
 }
 
