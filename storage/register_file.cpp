@@ -8,6 +8,7 @@
 #include "storage/file_io.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace jubelio {
 
@@ -46,37 +47,114 @@ bool HasAtMostCharacters(std::string_view text, std::size_t count) {
     return text.size() <= 4 * count && CountCharacters(text) <= count;
 }
 
+// The encoding of a file's bytes, and whether they are plain ASCII (the same in every encoding).
+struct Sniffed {
+    RegisterEncoding encoding = RegisterEncoding::kWindows1252;
+    bool ascii = false;
+};
+
+Sniffed Sniff(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        return {RegisterEncoding::kUtf8WithMark, false};
+    }
+    const bool ascii = IsAscii(bytes);
+    if (!ascii && IsUtf8(bytes)) {
+        return {RegisterEncoding::kUtf8, false};
+    }
+    return {RegisterEncoding::kWindows1252, ascii};
+}
+
 } // namespace
 
 RegisterEncoding EncodingOf(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
-        return RegisterEncoding::kUtf8WithMark;
-    }
-    if (!IsAscii(bytes) && IsUtf8(bytes)) {
-        return RegisterEncoding::kUtf8;
-    }
-    return RegisterEncoding::kWindows1252;
+    return Sniff(bytes).encoding;
 }
 
 namespace {
 
-// Turns the file's bytes into its text in UTF-8, without its byte-order mark, and gives the
-// encoding they were in.
-RegisterEncoding MakeText(std::string& contents) {
-    const RegisterEncoding encoding = EncodingOf(contents);
-    switch (encoding) {
+// The file's text: its bytes without a byte-order mark and the encoding they are in. The bytes
+// of a Windows-1252 file are turned into UTF-8 a record at a time, as each is taken.
+struct FileText {
+    std::string_view bytes;
+    RegisterEncoding encoding = RegisterEncoding::kWindows1252;
+    // UTF-8 throughout, so that no line needs checking again: always for a file without the mark
+    // (that is how it was told UTF-8), and for most with it.
+    bool wellFormed = false;
+    // Plain ASCII: its records are taken as they are.
+    bool ascii = false;
+    // No line holds a byte that MayNeedCleaning below looks for, so that no record needs that
+    // test: true for most files.
+    bool clean = false;
+    // The number of LF, for reserving the list of records once.
+    std::size_t lineFeeds = 0;
+};
+
+// One pass over the whole file: counts its LF and tells whether it holds any byte that
+// MayNeedCleaning looks for but the LF and CR LF that end lines. In Windows-1252 every byte from
+// 0x80 to 0xBF counts as such, since it may become a character with one of those lead bytes (all
+// from 0xC0 up, æ, ø and å among them, do not). Bitwise operators and counts in blocks that a
+// 16-bit number holds, with no branch, so that the compiler can take many bytes at once.
+template <bool kUtf8> void Survey(FileText& text) {
+    const std::string_view bytes = text.bytes;
+    if (bytes.empty()) {
+        text.clean = true;
+        return;
+    }
+    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto suspect = [](unsigned char byte) {
+        const bool other = kUtf8 ? (byte == 0xC2) | (byte == 0xE2) : (byte & 0xC0u) == 0x80u;
+        return static_cast<unsigned char>(((byte < 0x20) & (byte != '\n') & (byte != '\r')) |
+                                          (byte == 0x7F) | other);
+    };
+    constexpr std::size_t kBlock = 0xFFFF;
+    unsigned char found = 0;
+    std::size_t lineFeeds = 0;
+    const std::size_t last = bytes.size() - 1;
+    for (std::size_t start = 0; start < last; start += kBlock) {
+        const std::size_t end = std::min(last, start + kBlock);
+        std::uint16_t inBlock = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            found |= suspect(at(i));
+            // A CR that does not end a line stays inside its record.
+            found |= static_cast<unsigned char>((at(i) == '\r') & (at(i + 1) != '\n'));
+            inBlock = static_cast<std::uint16_t>(inBlock + (at(i) == '\n'));
+        }
+        lineFeeds += inBlock;
+    }
+    found |= suspect(at(last));
+    found |= static_cast<unsigned char>(at(last) == '\r');
+    text.clean = found == 0;
+    text.lineFeeds = lineFeeds + (at(last) == '\n' ? 1 : 0);
+}
+
+FileText TextOf(std::string_view contents) {
+    const Sniffed sniffed = Sniff(contents);
+    FileText text{contents, sniffed.encoding};
+    text.ascii = sniffed.ascii;
+    switch (text.encoding) {
     case RegisterEncoding::kUtf8WithMark:
-        contents.erase(0, kByteOrderMark.size());
+        text.bytes.remove_prefix(kByteOrderMark.size());
+        text.wellFormed = IsUtf8(text.bytes);
         break;
     case RegisterEncoding::kUtf8:
+        text.wellFormed = true;
         break;
     case RegisterEncoding::kWindows1252:
-        if (!IsAscii(contents)) {
-            contents = Utf8FromCp1252(contents);
-        }
         break;
     }
-    return encoding;
+    if (text.encoding == RegisterEncoding::kWindows1252) {
+        Survey<false>(text);
+    } else {
+        Survey<true>(text);
+    }
+    return text;
+}
+
+// Whether a line of the file holds `count` characters or fewer: in Windows-1252 every byte is a
+// character.
+bool LineHasAtMostCharacters(const FileText& text, std::string_view line, std::size_t count) {
+    return text.encoding == RegisterEncoding::kWindows1252 ? line.size() <= count
+                                                           : HasAtMostCharacters(line, count);
 }
 
 // Whether a record may hold a line break or a control character: a byte below a blank, DEL, or
@@ -92,24 +170,31 @@ bool MayNeedCleaning(std::string_view record) {
     return false;
 }
 
+std::optional<std::string> Cleaned(std::string_view record) {
+    OutsideText cleaned = CleanOutsideText(record);
+    if (!cleaned.Taken()) {
+        return std::nullopt;
+    }
+    return std::move(cleaned.text);
+}
+
 // A record as the register keeps it, by the rule for every text from outside: a line break
 // (a CR inside the line) becomes a blank, a control character keeps the record out, and a text
 // typed elsewhere is put in normalization form C. nullopt for a record kept out.
-std::optional<std::string> TakenRecord(std::string_view record, RegisterEncoding encoding) {
-    // A UTF-8 file's line that is not UTF-8 (its mark promised more than it holds) is no text.
-    if (MayNeedCleaning(record) ||
-        (encoding != RegisterEncoding::kWindows1252 && !IsAscii(record) && !IsUtf8(record))) {
-        OutsideText cleaned = CleanOutsideText(record);
-        if (!cleaned.Taken()) {
-            return std::nullopt;
+std::optional<std::string> TakenRecord(std::string_view line, const FileText& text) {
+    if (text.encoding == RegisterEncoding::kWindows1252) {
+        std::string record = text.ascii ? std::string(line) : Utf8FromCp1252(line);
+        if (!text.clean && MayNeedCleaning(record)) {
+            return Cleaned(record);
         }
-        return std::move(cleaned.text);
+        // Windows-1252 texts are composed already.
+        return record;
     }
-    // Windows-1252 texts are composed already.
-    if (encoding == RegisterEncoding::kWindows1252 || IsAscii(record)) {
-        return std::string(record);
+    // A UTF-8 file's line that is not UTF-8 (its mark promised more than it holds) is no text.
+    if ((!text.clean && MayNeedCleaning(line)) || (!text.wellFormed && !IsUtf8(line))) {
+        return Cleaned(line);
     }
-    return ToNfc(record);
+    return ToNfc(line);
 }
 
 } // namespace
@@ -122,25 +207,24 @@ RegisterFileRead ReadRegisterLines(const std::string& path) {
         return result;
     }
     result.opened = true;
-    result.encoding = MakeText(contents);
-    const std::string_view text = contents;
+    const FileText text = TextOf(contents);
+    result.encoding = text.encoding;
     // One allocation for the list, not one for every doubling while it grows.
-    result.records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
-                           1);
-    ForEachLine(text, [&](std::string_view line, bool endedByLf) {
+    result.records.reserve(text.lineFeeds + 1);
+    ForEachLine(text.bytes, [&](std::string_view line, bool endedByLf) {
         const std::size_t lineEnd = endedByLf ? 1 : 0;
         if (!line.starts_with(kRecordPrefix) ||
-            HasAtMostCharacters(line, kShortestRecordLine - 1 - lineEnd)) {
+            LineHasAtMostCharacters(text, line, kShortestRecordLine - 1 - lineEnd)) {
             if (!line.empty()) {
                 result.linesLeftOut = true;
             }
             return;
         }
         std::string_view record = line.substr(kRecordPrefix.size());
-        if (HasAtMostCharacters(record, kLongestDroppedRecord)) {
+        if (LineHasAtMostCharacters(text, record, kLongestDroppedRecord)) {
             result.linesLeftOut = true;
         }
-        if (std::optional<std::string> taken = TakenRecord(record, result.encoding)) {
+        if (std::optional<std::string> taken = TakenRecord(record, text)) {
             result.records.push_back(std::move(*taken));
         } else {
             result.linesLeftOut = true;
@@ -157,9 +241,10 @@ RegisterFileRead ReadTextImport(const std::string& path) {
         return result;
     }
     result.opened = true;
-    result.encoding = MakeText(contents);
-    ForEachLine(contents, [&](std::string_view line, bool) {
-        if (std::optional<std::string> taken = TakenRecord(line, result.encoding)) {
+    const FileText text = TextOf(contents);
+    result.encoding = text.encoding;
+    ForEachLine(text.bytes, [&](std::string_view line, bool) {
+        if (std::optional<std::string> taken = TakenRecord(line, text)) {
             result.records.push_back(std::move(*taken));
         }
     });
