@@ -13,6 +13,7 @@
 #include <unicode/uscript.h>
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
@@ -119,6 +120,8 @@ int LookUpColumns(char32_t character) {
 constexpr std::size_t kBlockSize = 256;
 
 struct Block {
+    // Set once the block is filled: a look-up then costs one load, not a call of std::call_once.
+    std::atomic<bool> ready{false};
     std::once_flag looked;
     std::array<std::uint64_t, kBlockSize> weight;
     std::array<signed char, kBlockSize> columns;
@@ -128,14 +131,17 @@ struct Block {
 const Block& BlockOf(char32_t character) {
     static std::array<Block, kTabled / kBlockSize> blocks;
     Block& block = blocks[character / kBlockSize];
-    std::call_once(block.looked, [&block, first = character - character % kBlockSize] {
-        for (std::size_t i = 0; i < kBlockSize; ++i) {
-            const auto c = static_cast<char32_t>(first + i);
-            block.weight[i] = LookUpWeight(c);
-            block.columns[i] = static_cast<signed char>(LookUpColumns(c));
-            block.base[i] = LookUpBaseLatinLetter(c);
-        }
-    });
+    if (!block.ready.load(std::memory_order_acquire)) {
+        std::call_once(block.looked, [&block, first = character - character % kBlockSize] {
+            for (std::size_t i = 0; i < kBlockSize; ++i) {
+                const auto c = static_cast<char32_t>(first + i);
+                block.weight[i] = LookUpWeight(c);
+                block.columns[i] = static_cast<signed char>(LookUpColumns(c));
+                block.base[i] = LookUpBaseLatinLetter(c);
+            }
+            block.ready.store(true, std::memory_order_release);
+        });
+    }
     return block;
 }
 
@@ -174,7 +180,9 @@ std::string ToNfc(std::string_view text) {
 }
 
 int CharacterColumns(char32_t character) {
-    if (character < 0x80) {
+    // Below U+0300, where the combining marks begin, every character takes one column: those
+    // Windows-1252 holds, and the Latin letters and spacing signs after them.
+    if (character < 0x300) {
         return 1;
     }
     return character < kTabled ? BlockOf(character).columns[character % kBlockSize]
@@ -185,8 +193,17 @@ std::size_t TextColumns(std::string_view text) {
     std::size_t columns = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80) {
             ++pos;
+            ++columns;
+            continue;
+        }
+        // The two-byte characters below U+0300 (lead bytes 0xC2 to 0xCB) without a look-up:
+        // the letters of Latin names.
+        if (lead >= 0xC2 && lead <= 0xCB && pos + 1 < text.size() &&
+            (static_cast<unsigned char>(text[pos + 1]) & 0xC0u) == 0x80u) {
+            pos += 2;
             ++columns;
             continue;
         }
@@ -198,6 +215,11 @@ std::size_t TextColumns(std::string_view text) {
 std::uint64_t AlphabeticWeight(char32_t character) {
     if (character < 0x80) {
         return std::uint64_t{static_cast<unsigned char>(FoldedAscii(character))} << kWeightShift;
+    }
+    // From U+00A0 to U+00FF Windows-1252 holds every character as the byte of its value: æ, ø, å
+    // and the other letters of Latin-1 weigh that byte.
+    if (character >= 0xA0 && character <= 0xFF) {
+        return std::uint64_t{character} << kWeightShift;
     }
     return character < kTabled ? BlockOf(character).weight[character % kBlockSize]
                                : LookUpWeight(character);

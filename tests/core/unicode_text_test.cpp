@@ -53,7 +53,14 @@ TEST(UnicodeTextTest, ColumnsOfAFixedPitchFont) {
         {"\xC2\xAD", 1},               // a soft hyphen is a byte of Windows-1252
         {"a\xE2\x80\x8D"
          "b",
-         2}, // a zero width joiner takes none
+         2},              // a zero width joiner takes none
+        {"ǅʰ", 2},        // letters and signs up to U+02FF take one column each
+        {"a\xCC\x80", 1}, // from U+0300 the combining marks take none
+        // Bytes that start no character take a column each, also where a byte that could
+        // continue one follows.
+        {"\x80\x80", 2},
+        {"\xC0\x80", 2},
+        {"a\xC3", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
