@@ -51,11 +51,11 @@ constexpr Wording kEnglish{
 // Right-aligned in at least two columns, never cut. The numbers are 64-bit so that no year a
 // record can hold makes the arithmetic overflow.
 std::string TwoColumns(std::int64_t number) {
-    std::string text = std::to_string(number);
-    if (text.size() < 2) {
-        text.insert(0, 2 - text.size(), ' ');
+    // A single digit is the only number shorter than two columns.
+    if (number >= 0 && number <= 9) {
+        return {' ', static_cast<char>('0' + number)};
     }
-    return text;
+    return std::to_string(number);
 }
 
 std::string_view UnitWord(std::int64_t count, std::string_view singular, std::string_view plural) {
