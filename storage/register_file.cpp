@@ -170,31 +170,42 @@ bool MayNeedCleaning(std::string_view record) {
     return false;
 }
 
-std::optional<std::string> Cleaned(std::string_view record) {
-    OutsideText cleaned = CleanOutsideText(record);
+// Puts the text at the end of `records` by the rule for every text from outside: a line break (a
+// CR inside the line) becomes a blank, and a control character or a byte that is no UTF-8 keeps it
+// out (false).
+bool TakeCleaned(std::string_view text, std::vector<std::string>& records) {
+    OutsideText cleaned = CleanOutsideText(text);
     if (!cleaned.Taken()) {
-        return std::nullopt;
+        return false;
     }
-    return std::move(cleaned.text);
+    records.push_back(std::move(cleaned.text));
+    return true;
 }
 
-// A record as the register keeps it, by the rule for every text from outside: a line break
-// (a CR inside the line) becomes a blank, a control character keeps the record out, and a text
-// typed elsewhere is put in normalization form C. nullopt for a record kept out.
-std::optional<std::string> TakenRecord(std::string_view line, const FileText& text) {
+// Puts a record at the end of `records` as the register keeps it: in UTF-8, cleaned if it may
+// need it (see TakeCleaned), a text typed elsewhere put in normalization form C. Most records are
+// made in their place there and stay as they are made. False for a record kept out.
+bool TakeRecord(std::string_view line, const FileText& text, std::vector<std::string>& records) {
     if (text.encoding == RegisterEncoding::kWindows1252) {
-        std::string record = text.ascii ? std::string(line) : Utf8FromCp1252(line);
-        if (!text.clean && MayNeedCleaning(record)) {
-            return Cleaned(record);
+        if (text.ascii) {
+            records.emplace_back(line);
+        } else {
+            records.push_back(Utf8FromCp1252(line));
         }
-        // Windows-1252 texts are composed already.
-        return record;
+        if (text.clean || !MayNeedCleaning(records.back())) {
+            // Windows-1252 texts are composed already.
+            return true;
+        }
+        const std::string record = std::move(records.back());
+        records.pop_back();
+        return TakeCleaned(record, records);
     }
     // A UTF-8 file's line that is not UTF-8 (its mark promised more than it holds) is no text.
     if ((!text.clean && MayNeedCleaning(line)) || (!text.wellFormed && !IsUtf8(line))) {
-        return Cleaned(line);
+        return TakeCleaned(line, records);
     }
-    return ToNfc(line);
+    records.push_back(ToNfc(line));
+    return true;
 }
 
 } // namespace
@@ -224,9 +235,7 @@ RegisterFileRead ReadRegisterLines(const std::string& path) {
         if (LineHasAtMostCharacters(text, record, kLongestDroppedRecord)) {
             result.linesLeftOut = true;
         }
-        if (std::optional<std::string> taken = TakenRecord(record, text)) {
-            result.records.push_back(std::move(*taken));
-        } else {
+        if (!TakeRecord(record, text, result.records)) {
             result.linesLeftOut = true;
         }
     });
@@ -243,11 +252,8 @@ RegisterFileRead ReadTextImport(const std::string& path) {
     result.opened = true;
     const FileText text = TextOf(contents);
     result.encoding = text.encoding;
-    ForEachLine(text.bytes, [&](std::string_view line, bool) {
-        if (std::optional<std::string> taken = TakenRecord(line, text)) {
-            result.records.push_back(std::move(*taken));
-        }
-    });
+    ForEachLine(text.bytes,
+                [&](std::string_view line, bool) { TakeRecord(line, text, result.records); });
     return result;
 }
 
