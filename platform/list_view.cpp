@@ -45,7 +45,17 @@ void ListView::WidenToLinesShown() {
 void ListView::Widen(int width) {
     if (width > m_widest) {
         m_widest = width;
-        // The rows are laid out anew with the width the delegate now gives them.
+        m_widened = true;
+    }
+}
+
+void ListView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // The rows are laid out anew with the width the delegate now gives them, once the paint is
+    // over: asked for in its middle, the place of the next row drawn would lay out the whole list
+    // again at once, for every line wider than those before it.
+    if (m_widened) {
+        m_widened = false;
         scheduleDelayedItemsLayout();
     }
 }

@@ -35,9 +35,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_widest = 0;
+    // A line drawn in the paint under way was wider than any before.
+    bool m_widened = false;
 };
 
 QWidget* MakeListView(const ControlSite& site, const res::ControlTemplate& control);
