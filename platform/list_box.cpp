@@ -18,6 +18,11 @@ int ListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && row < Count() && column == 0 && !parent.isValid() ? createIndex(row, 0)
+                                                                         : QModelIndex();
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
