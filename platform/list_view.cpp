@@ -6,13 +6,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace jubelio::platform::detail {
-
-namespace {
 
 // Draws a row as the standard delegate does and tells the view how wide its line is; gives every
 // row the width of the widest line the view has drawn.
@@ -22,24 +21,51 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        m_view.Widen(QStyledItemDelegate::sizeHint(option, index).width());
+        m_view.Widen(LineSize(option, index).width());
         QStyledItemDelegate::paint(painter, option, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QSize size = LineSize(option, index);
         size.setWidth(std::max(size.width(), m_view.WidestLineShown()));
         return size;
+    }
+
+    // The size of the row's own line.
+    QSize LineSize(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        return QStyledItemDelegate::sizeHint(option, index);
     }
 
 private:
     ListView& m_view;
 };
 
-} // namespace
-
 void ListView::WidenToLinesShown() {
-    setItemDelegate(new WidestLineDelegate(*this));
+    m_lineDelegate = new WidestLineDelegate(*this);
+    setItemDelegate(m_lineDelegate);
+}
+
+void ListView::doItemsLayout() {
+    if (m_lineDelegate != nullptr && model() != nullptr) {
+        MeasureLinesToShow();
+    }
+    QListView::doItemsLayout();
+}
+
+void ListView::MeasureLinesToShow() {
+    // The lines the paint after this layout will draw, from the top row down to the viewport's
+    // height: measured now, the rows are laid out with their width at once, and the paint finds
+    // no wider line to lay the whole list out again for. Where this guess is wrong, the paint
+    // still widens the rows as it draws them.
+    const int rows = model()->rowCount(rootIndex());
+    int row = verticalScrollMode() == ScrollPerItem ? verticalScrollBar()->value() : 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int height = 0; row >= 0 && row < rows && height < viewport()->height(); ++row) {
+        const QSize size = m_lineDelegate->LineSize(option, model()->index(row, 0, rootIndex()));
+        m_widest = std::max(m_widest, size.width());
+        height += std::max(size.height(), 1);
+    }
 }
 
 void ListView::Widen(int width) {

@@ -11,6 +11,7 @@
 namespace jubelio::platform::detail {
 
 struct ControlSite;
+class WidestLineDelegate;
 
 // A list box view: reports double-clicks anywhere inside it, also below the last item, and
 // Space as a double-click on the current item, so that the keyboard reaches what a double-click
@@ -30,6 +31,7 @@ public:
     int WidestLineShown() const { return m_widest; }
 
     void reset() override;
+    void doItemsLayout() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void MeasureLinesToShow();
+
+    WidestLineDelegate* m_lineDelegate = nullptr;
     int m_widest = 0;
     // A line drawn in the paint under way was wider than any before.
     bool m_widened = false;
