@@ -71,23 +71,87 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
     return character;
 }
 
+namespace {
+
+// The same test as IsUtf8's for a long text, in one pass without a branch that depends on the
+// bytes, so that the compiler can test many at once: every byte from 0x80 up is a lead byte
+// (0xC2 to 0xF4) or a continuation byte (0x80 to 0xBF), and the continuation bytes stand exactly
+// where the lead bytes before them call for them, with the second bytes that rule out overlong
+// forms, surrogates and code points past U+10FFFF, and no sequence cut off at the end.
+bool IsUtf8InOnePass(std::string_view text) {
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned>(text[i]) & 0xFFu; };
+    const std::size_t size = text.size();
+    const auto bad = [](unsigned p3, unsigned p2, unsigned p1, unsigned b) {
+        const bool expected = (p1 >= 0xC0) | (p2 >= 0xE0) | (p3 >= 0xF0);
+        const bool continuation = (b & 0xC0u) == 0x80u;
+        return static_cast<unsigned char>(
+            (expected != continuation) | (b == 0xC0) | (b == 0xC1) | (b >= 0xF5) |
+            ((p1 == 0xE0) & (b < 0xA0)) | ((p1 == 0xED) & (b > 0x9F)) |
+            ((p1 == 0xF0) & (b < 0x90)) | ((p1 == 0xF4) & (b > 0x8F)));
+    };
+    unsigned char found = 0;
+    // The first three bytes have nothing before them.
+    for (std::size_t i = 0; i < 3 && i < size; ++i) {
+        found |= bad(i >= 3 ? at(i - 3) : 0, i >= 2 ? at(i - 2) : 0, i >= 1 ? at(i - 1) : 0, at(i));
+    }
+    for (std::size_t i = 3; i < size; ++i) {
+        found |= bad(at(i - 3), at(i - 2), at(i - 1), at(i));
+    }
+    // Nothing after the last bytes continues a sequence they begin.
+    found |= bad(size >= 3 ? at(size - 3) : 0, size >= 2 ? at(size - 2) : 0,
+                 size >= 1 ? at(size - 1) : 0, 0);
+    return found == 0;
+}
+
+} // namespace
+
 bool IsUtf8(std::string_view text) {
+    // A long text (a whole file) in one pass that takes many bytes at once.
+    constexpr std::size_t kLong = 4096;
+    if (text.size() >= kLong) {
+        return IsUtf8InOnePass(text);
+    }
+    // The well-formed sequences of the Unicode standard (its table 3-7), the same that
+    // NextCharacter reads as one character, checked here without decoding them.
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&at](std::size_t i, unsigned low, unsigned high) {
+        return at(i) >= low && at(i) <= high;
+    };
+    const std::size_t size = text.size();
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    while (pos < size) {
         // Plain ASCII eight bytes at a time.
-        if (pos + 8 <= text.size() && (Word(text.data() + pos) & 0x8080808080808080ULL) == 0) {
+        if (pos + 8 <= size && (Word(text.data() + pos) & 0x8080808080808080ULL) == 0) {
             pos += 8;
             continue;
         }
-        const auto lead = static_cast<unsigned char>(text[pos]);
+        const unsigned lead = at(pos);
         if (lead < 0x80) {
             ++pos;
-            continue;
-        }
-        // A well-formed sequence of a character from U+0080 up takes two bytes or more.
-        const std::size_t start = pos;
-        NextCharacter(text, pos);
-        if (pos == start + 1) {
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (pos + 1 >= size || !continues(pos + 1, 0x80, 0xBF)) {
+                return false;
+            }
+            pos += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            // No overlong form (E0 A0 up) and no surrogate (ED up to 9F).
+            const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+            if (pos + 2 >= size || !continues(pos + 1, low, high) ||
+                !continues(pos + 2, 0x80, 0xBF)) {
+                return false;
+            }
+            pos += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            // No overlong form (F0 90 up) and nothing beyond U+10FFFF (F4 up to 8F).
+            const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+            if (pos + 3 >= size || !continues(pos + 1, low, high) ||
+                !continues(pos + 2, 0x80, 0xBF) || !continues(pos + 3, 0x80, 0xBF)) {
+                return false;
+            }
+            pos += 4;
+        } else {
             return false;
         }
     }

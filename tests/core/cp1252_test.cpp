@@ -92,5 +92,40 @@ TEST(Cp1252Test, NotUtf8IsFoundAfterAnyRunOfAscii) {
     }
 }
 
+// The edges of the well-formed sequences, where overlong forms, surrogates and code points past
+// U+10FFFF begin, each after a run of ASCII that is passed over at once.
+TEST(Cp1252Test, WellFormedUtf8EndsExactlyAtItsEdges) {
+    struct Case {
+        std::string_view bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"\xC2\x80", true},
+        {"\xC1\xBF", false},
+        {"\xDF\xBF", true},
+        {"\xE0\xA0\x80", true},
+        {"\xE0\x9F\xBF", false},
+        {"\xED\x9F\xBF", true},
+        {"\xED\xA0\x80", false},
+        {"\xEF\xBF\xBF", true},
+        {"\xF0\x90\x80\x80", true},
+        {"\xF0\x8F\xBF\xBF", false},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"\xF4\x90\x80\x80", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xE2\x82", false},
+        {"\xF0\x9F\x8E", false},
+        {"\xE2\x82\xAC"
+         "a",
+         true},
+        {"\xE2(\xAC", false},
+        {"\xC3\xA6\xA6", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "Anna Berg " + std::string(c.bytes);
+        EXPECT_EQ(IsUtf8(text), c.utf8) << text;
+    }
+}
+
 } // namespace
 } // namespace jubelio
