@@ -1,5 +1,5 @@
 // Normalization, column widths and alphabetical weights from ICU's character data. The
-// characters of the Latin, Greek, Cyrillic and other alphabetic blocks are looked up once, into
+// characters of the Basic Multilingual Plane are looked up once, a block of 256 at a time, into
 // tables, so that ordinary names do not reach ICU each time they are sorted or padded.
 #include "core/unicode_text.h"
 
@@ -21,8 +21,9 @@ namespace jubelio {
 
 namespace {
 
-// Characters below this are looked up in tables made once.
-constexpr char32_t kTabled = 0x3000;
+// Characters below this, the Basic Multilingual Plane (the letters of every script names are
+// written in, Chinese and Korean among them), are looked up in tables made once.
+constexpr char32_t kTabled = 0x10000;
 
 // Windows-1252 bytes fill the weights' high part from 0x00 to 0xFF; everything else from 0x100.
 constexpr unsigned kWeightShift = 21;
@@ -90,15 +91,20 @@ char LookUpBaseLatinLetter(char32_t character) {
     return LetterOfName(character);
 }
 
-std::uint64_t LookUpWeight(char32_t character) {
+// The weight of a character whose base Latin letter (or 0) is known.
+std::uint64_t WeightWithBase(char32_t character, char base) {
     if (const int byte = CodePointToCp1252(character); byte >= 0) {
         return std::uint64_t{static_cast<unsigned char>(FoldedAscii(static_cast<char32_t>(byte)))}
                << kWeightShift;
     }
-    if (const char base = LookUpBaseLatinLetter(character); base != 0) {
+    if (base != 0) {
         return (std::uint64_t{static_cast<unsigned char>(base)} << kWeightShift) | character;
     }
     return kAfterTheCodePage | character;
+}
+
+std::uint64_t LookUpWeight(char32_t character) {
+    return WeightWithBase(character, LookUpBaseLatinLetter(character));
 }
 
 int LookUpColumns(char32_t character) {
@@ -116,7 +122,8 @@ int LookUpColumns(char32_t character) {
 }
 
 // The characters below kTabled in blocks of 256, each looked up the first time one of its
-// characters is asked for, so that a register of Latin names never pays for the rest.
+// characters is asked for, so that a register of Latin names never pays for the rest. Blocks
+// never looked at take no memory (they are zero until filled).
 constexpr std::size_t kBlockSize = 256;
 
 struct Block {
@@ -135,9 +142,9 @@ const Block& BlockOf(char32_t character) {
         std::call_once(block.looked, [&block, first = character - character % kBlockSize] {
             for (std::size_t i = 0; i < kBlockSize; ++i) {
                 const auto c = static_cast<char32_t>(first + i);
-                block.weight[i] = LookUpWeight(c);
-                block.columns[i] = static_cast<signed char>(LookUpColumns(c));
                 block.base[i] = LookUpBaseLatinLetter(c);
+                block.weight[i] = WeightWithBase(c, block.base[i]);
+                block.columns[i] = static_cast<signed char>(LookUpColumns(c));
             }
             block.ready.store(true, std::memory_order_release);
         });
@@ -163,20 +170,27 @@ std::string ToNfc(std::string_view text) {
     if (BelowCombiningMarks(text) || !IsUtf8(text)) {
         return std::string(text);
     }
+    return ToNfcOfUtf8(text);
+}
+
+std::string ToNfcOfUtf8(std::string_view utf8) {
+    if (BelowCombiningMarks(utf8)) {
+        return std::string(utf8);
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) {
-        return std::string(text);
+        return std::string(utf8);
     }
-    const icu::StringPiece piece(text.data(), static_cast<int32_t>(text.size()));
+    const icu::StringPiece piece(utf8.data(), static_cast<int32_t>(utf8.size()));
     if (nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) {
-        return std::string(text);
+        return std::string(utf8);
     }
     std::string normalized;
-    icu::StringByteSink<std::string> sink(&normalized, static_cast<int32_t>(text.size()));
+    icu::StringByteSink<std::string> sink(&normalized, static_cast<int32_t>(utf8.size()));
     status = U_ZERO_ERROR;
     nfc->normalizeUTF8(0, piece, sink, nullptr, status);
-    return U_SUCCESS(status) ? normalized : std::string(text);
+    return U_SUCCESS(status) ? normalized : std::string(utf8);
 }
 
 int CharacterColumns(char32_t character) {

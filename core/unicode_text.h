@@ -14,6 +14,10 @@ namespace jubelio {
 // same name typed precomposed are one name. A text that is not UTF-8 comes back unchanged.
 std::string ToNfc(std::string_view text);
 
+// The same for a text already found to be UTF-8 (a line of a file found UTF-8 throughout), which
+// is not checked again.
+std::string ToNfcOfUtf8(std::string_view utf8);
+
 // The columns a character takes in a fixed-pitch font: two for a wide or full-width East Asian
 // character, none for a combining mark or an invisible format character, one for the rest
 // (every character Windows-1252 holds among them).

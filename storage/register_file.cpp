@@ -204,7 +204,7 @@ bool TakeRecord(std::string_view line, const FileText& text, std::vector<std::st
     if ((!text.clean && MayNeedCleaning(line)) || (!text.wellFormed && !IsUtf8(line))) {
         return TakeCleaned(line, records);
     }
-    records.push_back(ToNfc(line));
+    records.push_back(text.wellFormed ? ToNfcOfUtf8(line) : ToNfc(line));
     return true;
 }
 
