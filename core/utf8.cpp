@@ -3,6 +3,7 @@
 
 #include "core/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -94,8 +95,13 @@ bool IsUtf8InOnePass(std::string_view text) {
     for (std::size_t i = 0; i < 3 && i < size; ++i) {
         found |= bad(i >= 3 ? at(i - 3) : 0, i >= 2 ? at(i - 2) : 0, i >= 1 ? at(i - 1) : 0, at(i));
     }
-    for (std::size_t i = 3; i < size; ++i) {
-        found |= bad(at(i - 3), at(i - 2), at(i - 1), at(i));
+    // In pieces, so that a text that is not UTF-8 (a Windows-1252 file) is told early.
+    constexpr std::size_t kPiece = 4096;
+    for (std::size_t start = 3; start < size && found == 0; start += kPiece) {
+        const std::size_t end = std::min(size, start + kPiece);
+        for (std::size_t i = start; i < end; ++i) {
+            found |= bad(at(i - 3), at(i - 2), at(i - 1), at(i));
+        }
     }
     // Nothing after the last bytes continues a sequence they begin.
     found |= bad(size >= 3 ? at(size - 3) : 0, size >= 2 ? at(size - 2) : 0,
