@@ -280,6 +280,14 @@ char* PutUtf8FromCp1252(std::string_view bytes, char* to) {
         putOne(in[i]);
         ++i;
     }
+    // The last bytes, fewer than nine. When the last eight are plain ASCII (as the date and memo
+    // at a record's end mostly are) they are copied as one word that ends where the text ends:
+    // those of them already written are written again as they were.
+    if (n >= 8 && (Word(in + n - 8) & kHighBits) == 0) {
+        to += n - i;
+        std::memcpy(to - 8, in + n - 8, 8);
+        return to;
+    }
     for (; i < n; ++i) {
         putOne(in[i]);
     }
