@@ -114,10 +114,12 @@ template <bool kUtf8> void Survey(FileText& text) {
         const std::size_t end = std::min(last, start + kBlock);
         std::uint16_t inBlock = 0;
         for (std::size_t i = start; i < end; ++i) {
-            found |= suspect(at(i));
+            const unsigned char byte = at(i);
+            const unsigned char next = at(i + 1);
+            found |= suspect(byte);
             // A CR that does not end a line stays inside its record.
-            found |= static_cast<unsigned char>((at(i) == '\r') & (at(i + 1) != '\n'));
-            inBlock = static_cast<std::uint16_t>(inBlock + (at(i) == '\n'));
+            found |= static_cast<unsigned char>((byte == '\r') & (next != '\n'));
+            inBlock = static_cast<std::uint16_t>(inBlock + (byte == '\n'));
         }
         lineFeeds += inBlock;
     }
