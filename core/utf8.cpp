@@ -80,9 +80,10 @@ namespace {
 // where the lead bytes before them call for them, with the second bytes that rule out overlong
 // forms, surrogates and code points past U+10FFFF, and no sequence cut off at the end.
 bool IsUtf8InOnePass(std::string_view text) {
-    const auto at = [&text](std::size_t i) { return static_cast<unsigned>(text[i]) & 0xFFu; };
+    // Bytes throughout (no wider numbers), so that the compiler takes sixteen at once.
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const std::size_t size = text.size();
-    const auto bad = [](unsigned p3, unsigned p2, unsigned p1, unsigned b) {
+    const auto bad = [](unsigned char p3, unsigned char p2, unsigned char p1, unsigned char b) {
         const bool expected = (p1 >= 0xC0) | (p2 >= 0xE0) | (p3 >= 0xF0);
         const bool continuation = (b & 0xC0u) == 0x80u;
         return static_cast<unsigned char>(
