@@ -6,7 +6,7 @@
 // 1583: earlier birth years start in 1583 instead, which gives the same occurrences from then on.
 #include "cli/ics_export.h"
 
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 #include "core/calendar.h"
 #include "core/outside_text.h"
 #include "core/record.h"

@@ -1,7 +1,6 @@
 // Output of the modes is UTF-8; errors are one line on standard error.
 #include "cli/run.h"
 
-#include "cli/birthdays_ahead.h"
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 #include "cli/ics_export.h"
@@ -9,6 +8,7 @@
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
 #include "cli/vcard_import.h"
+#include "core/birthdays_ahead.h"
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "res/texts.h"
