@@ -3,7 +3,6 @@
 
 #include "cli/command_line.h"
 #include "cli/help_text.h"
-#include "cli/ics_export.h"
 #include "cli/notification.h"
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
@@ -13,6 +12,7 @@
 #include "core/record.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
 

@@ -4,12 +4,12 @@
 #include "cli/vcard_import.h"
 #include "cli/vcard_reader.h"
 
-#include "cli/ics_export.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "tests/support/test_support.h"
 
