@@ -4,14 +4,15 @@
 // line break or another control character; the lists are the ones the chronological rule makes
 // one contact at a time after a look through the whole register; importing the same contacts
 // again adds nobody; the report holds no control character but its line feeds.
-#include "cli/vcard_import.h"
 #include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "fuzz_check.h"
+#include "res/import_report.h"
 
 #include <algorithm>
 #include <cstdint>
