@@ -2,11 +2,11 @@
 // into the register) against reading the same file into strings, timed by turns in the same
 // iterations; and the reader on a property head folded over many lines without a colon.
 #include "bench_support.h"
-#include "cli/vcard_reader.h"
 #include "core/contacts_import.h"
 #include "core/record.h"
 #include "generated_register.h"
 #include "storage/file_io.h"
+#include "storage/vcard_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ std::vector<VCardContact> ReadContacts(const std::string& path) {
     if (file_io::ReadWholeFile(path, text) != 0) {
         std::abort();
     }
-    auto contacts = cli::ReadVCards(text);
+    auto contacts = ReadVCards(text);
     if (!contacts) {
         std::abort();
     }

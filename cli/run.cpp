@@ -6,7 +6,6 @@
 #include "cli/notification.h"
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
-#include "cli/vcard_reader.h"
 #include "core/birthdays_ahead.h"
 #include "core/contacts_import.h"
 #include "core/outside_text.h"
@@ -17,6 +16,7 @@
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
+#include "storage/vcard_reader.h"
 
 #include <QCoreApplication>
 

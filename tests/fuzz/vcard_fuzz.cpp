@@ -4,7 +4,6 @@
 // line break or another control character; the lists are the ones the chronological rule makes
 // one contact at a time after a look through the whole register; importing the same contacts
 // again adds nobody; the report holds no control character but its line feeds.
-#include "cli/vcard_reader.h"
 #include "core/contacts_import.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -13,6 +12,7 @@
 #include "core/record.h"
 #include "fuzz_check.h"
 #include "res/import_report.h"
+#include "storage/vcard_reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,7 +62,6 @@ bool HoldsControlByte(std::string_view cp1252) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace jubelio;
-    using namespace jubelio::cli;
     using namespace jubelio::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     const auto contacts = ReadVCards(text);

@@ -5,16 +5,16 @@
 // case; a group prefix ("item1.") is ignored. Cards may nest (a 2.1 AGENT holds a whole card):
 // each BEGIN:VCARD opens a card and each END:VCARD closes the innermost open one, so a card that
 // never ends (a file cut off, a card without its END) is told apart from the cards after it.
-#include "cli/vcard_reader.h"
+#include "storage/vcard_reader.h"
 
-#include "cli/charset_decoder.h"
 #include "core/outside_text.h"
 #include "core/utf8.h"
+#include "storage/charset_decoder.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -400,4 +400,4 @@ std::optional<std::vector<VCardContact>> ReadVCards(std::string_view text) {
     return cards.Finish();
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -1,8 +1,8 @@
 // The vCard reader on hand-made files in the shapes phones, Thunderbird and KDE write (2.1 with
 // quoted-printable and character sets, 3.0 folded, 4.0), and the import through the insertion
 // rules.
-#include "cli/vcard_reader.h"
 #include "core/contacts_import.h"
+#include "storage/vcard_reader.h"
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -19,7 +19,7 @@
 #include <random>
 #include <set>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 std::vector<VCardContact> ReadSample(std::string_view file) {
@@ -553,4 +553,4 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 // nullopt when the text is not a vCard file (its first non-empty line is not BEGIN:VCARD).
 // Cards come in the order of their BEGIN:VCARD lines; a card inside another (a 2.1 AGENT) is a
 // card of its own, and the properties after it belong to the outer card again.
 std::optional<std::vector<VCardContact>> ReadVCards(std::string_view text);
 
-} // namespace jubelio::cli
+} // namespace jubelio
