@@ -2,11 +2,11 @@
 // into the register) against reading the same file into strings, timed by turns in the same
 // iterations; and the reader on a property head folded over many lines without a colon.
 #include "bench_support.h"
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
 #include "core/record.h"
 #include "generated_register.h"
 #include "storage/file_io.h"
+#include "storage/vcard_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +45,12 @@ std::string ContactsText(std::size_t count) {
     return text;
 }
 
-std::vector<cli::VCardContact> ReadContacts(const std::string& path) {
+std::vector<VCardContact> ReadContacts(const std::string& path) {
     std::string text;
     if (file_io::ReadWholeFile(path, text) != 0) {
         std::abort();
     }
-    auto contacts = cli::ReadVCards(text);
+    auto contacts = ReadVCards(text);
     if (!contacts) {
         std::abort();
     }
@@ -63,7 +63,7 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(1));
     const bench::ScratchFile file("contacts.vcf", ContactsText(count));
     RegisterLists imported;
-    cli::ImportContacts(imported, ReadContacts(file.Path()), kToday, Language::kEnglish);
+    ImportContacts(imported, ReadContacts(file.Path()), kToday, Language::kEnglish);
     if (imported.Count() != count) {
         state.SkipWithError("the generated contacts were not all added");
         return;
@@ -75,8 +75,8 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
         RegisterLists lists = again ? imported : RegisterLists();
 
         const double start = bench::ThreadMilliseconds();
-        const cli::ImportResult result =
-            cli::ImportContacts(lists, ReadContacts(file.Path()), kToday, Language::kEnglish);
+        const ImportResult result =
+            ImportContacts(lists, ReadContacts(file.Path()), kToday, Language::kEnglish);
         import += bench::ThreadMilliseconds() - start;
         benchmark::DoNotOptimize(result.added);
     }

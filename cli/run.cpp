@@ -1,20 +1,22 @@
 // Output of the modes is UTF-8; errors are one line on standard error.
 #include "cli/run.h"
 
-#include "cli/birthdays_ahead.h"
 #include "cli/command_line.h"
 #include "cli/help_text.h"
-#include "cli/ics_export.h"
 #include "cli/notification.h"
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
-#include "cli/vcard_import.h"
+#include "core/birthdays_ahead.h"
+#include "core/contacts_import.h"
 #include "core/outside_text.h"
 #include "core/record.h"
+#include "res/import_report.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
+#include "storage/vcard_reader.h"
 
 #include <QCoreApplication>
 

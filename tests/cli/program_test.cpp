@@ -1,8 +1,8 @@
 // The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
 // exit statuses, standard output and error, the register and the files it writes, and the
 // notification on a private session bus with a stand-in notification service.
-#include "cli/birthdays_ahead.h"
 #include "cli/register_today.h"
+#include "core/birthdays_ahead.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "res/texts.h"

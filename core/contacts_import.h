@@ -3,15 +3,39 @@
 // places it, unless the same person is anywhere in the register already.
 #pragma once
 
-#include "cli/vcard_reader.h"
 #include "core/calendar.h"
 #include "core/language.h"
 #include "core/register_lists.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
+
+// A contact as a vCard file gives it.
+struct VCardContact {
+    // UTF-8; empty when the card has neither FN nor N. Line breaks and other control characters
+    // stay as the card gives them (the import decides about them); a name not decoded holds
+    // U+FFFD for each byte that is not UTF-8.
+    std::string name;
+    std::string birthday;    // the BDAY value as written; empty when there is none
+    bool nameDecoded = true; // false when the name's character set or encoding is not understood
+    int line = 0;            // the line of the card's BEGIN:VCARD, from 1; 0 when not from a file
+    bool ended = true;       // false when the file ends before the card's END:VCARD
+};
+
+struct BirthDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool hasYear = false;
+};
+
+// 1962-03-07, 19620307, either with a time part after 'T', and --0307 or --03-07 without a
+// year; nullopt for anything else or a day that does not exist.
+std::optional<BirthDate> ParseBirthDate(std::string_view value);
 
 enum class RefusalReason {
     NoName,
@@ -44,8 +68,4 @@ struct ImportResult {
 ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
                             Date today, Language language);
 
-// The report: the counts, then one line per contact not added, with its line in the file and its
-// reason, in UTF-8 without control characters.
-std::string ImportReport(const ImportResult& result, Language language);
-
-} // namespace jubelio::cli
+} // namespace jubelio

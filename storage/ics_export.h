@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 struct CalendarExport {
     std::string text;
@@ -35,4 +35,4 @@ std::string FoldLine(std::string_view line);
 // DTSTAMP for now.
 std::string UtcStampNow();
 
-} // namespace jubelio::cli
+} // namespace jubelio

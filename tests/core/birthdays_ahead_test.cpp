@@ -1,6 +1,6 @@
 // The days to the next birthday against the window's own lines: walking day by day, the birthday
 // is the day the line congratulates, or the day after its "in 1 day".
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 
 #include "core/display_line.h"
 #include "core/display_order.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 Date NextDay(Date d) {
@@ -162,4 +162,4 @@ TEST(BirthdaysAhead, UpcomingLinesAroundTheLeapDay) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -1,12 +1,12 @@
 // Day counts over the program's calendar rules (Julian leap years up to 1582).
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 
 #include "core/display_line.h"
 #include "core/record.h"
 
 #include <algorithm>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, i
     return lines;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

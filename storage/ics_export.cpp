@@ -4,9 +4,9 @@
 // repeats the first day every year, and so shows the person a day late in leap years rather than
 // never in the others. Calendars run on the Gregorian calendar, so an event cannot start before
 // 1583: earlier birth years start in 1583 instead, which gives the same occurrences from then on.
-#include "cli/ics_export.h"
+#include "storage/ics_export.h"
 
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 #include "core/calendar.h"
 #include "core/outside_text.h"
 #include "core/record.h"
@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -171,4 +171,4 @@ CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::s
     return result;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

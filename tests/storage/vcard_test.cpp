@@ -1,15 +1,16 @@
 // The vCard reader on hand-made files in the shapes phones, Thunderbird and KDE write (2.1 with
 // quoted-printable and character sets, 3.0 folded, 4.0), and the import through the insertion
 // rules.
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
+#include "storage/vcard_reader.h"
 
-#include "cli/ics_export.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
+#include "res/import_report.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "tests/support/test_support.h"
 
@@ -18,7 +19,7 @@
 #include <random>
 #include <set>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 std::vector<VCardContact> ReadSample(std::string_view file) {
@@ -552,4 +553,4 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

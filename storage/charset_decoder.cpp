@@ -1,12 +1,12 @@
 // A name is handed to iconv only when it is made of the letters, digits and punctuation that
 // character set names use: iconv reads "//" in a name as conversion options.
-#include "cli/charset_decoder.h"
+#include "storage/charset_decoder.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<std::string> CharsetDecoder::ToUtf8(std::string_view charset,
     return out;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 // Day and month of a record when they name a day of some year (29 February included).
 struct Birthday {
@@ -49,4 +49,4 @@ std::vector<UpcomingBirthday> UpcomingBirthdays(const RegisterLists& lists, Date
 std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, int days,
                                        Language language);
 
-} // namespace jubelio::cli
+} // namespace jubelio

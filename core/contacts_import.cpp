@@ -3,7 +3,7 @@
 // the running maximum of the keys of the lists as they stand, that is before the first record
 // whose running maximum is not below it; among new records of one key the later comes first.
 // So the new records, sorted by key and latest first, merge into the lists in one pass.
-#include "cli/vcard_import.h"
+#include "core/contacts_import.h"
 
 #include "core/display_line.h"
 #include "core/outside_text.h"
@@ -11,38 +11,27 @@
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "core/utf8.h"
-#include "res/texts.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
-// The text that says why a contact was not added.
-TextId ReasonText(RefusalReason reason) {
-    switch (reason) {
-    case RefusalReason::NoName:
-        return TextId::kRefusedNoName;
-    case RefusalReason::NoBirthday:
-        return TextId::kRefusedNoBirthday;
-    case RefusalReason::NoBirthYear:
-        return TextId::kRefusedNoBirthYear;
-    case RefusalReason::BadBirthday:
-        return TextId::kRefusedBadBirthday;
-    case RefusalReason::NoEnd:
-        return TextId::kRefusedNoEnd;
-    case RefusalReason::NameUnreadable:
-        return TextId::kRefusedNameUnreadable;
-    case RefusalReason::ControlCharacter:
-        return TextId::kRefusedControlCharacter;
-    case RefusalReason::NameNotHeld:
-        break;
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Digits(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        value = value * 10 + (c - '0');
     }
-    return TextId::kRefusedNameNotHeld;
+    return value;
 }
 
 // The refusal, or the name in the register's code page and the birth date.
@@ -203,26 +192,49 @@ ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact
     return result;
 }
 
-std::string ImportReport(const ImportResult& result, Language language) {
-    std::string report;
-    auto text = [language](TextId id) { return std::string(Text(id, language)); };
-    report += text(TextId::kImportAdded) + std::to_string(result.added) + "\n";
-    report += text(TextId::kImportAlreadyThere) + std::to_string(result.alreadyThere) + "\n";
-    if (!result.refused.empty()) {
-        report += text(TextId::kImportNotAdded);
-        for (const Refusal& refusal : result.refused) {
-            report += "  " + (refusal.name.empty() ? std::string("-") : ShowableText(refusal.name));
-            if (refusal.line > 0) {
-                report += text(TextId::kImportLine) + std::to_string(refusal.line) + ")";
-            }
-            report += ": " + text(ReasonText(refusal.reason));
-            if (refusal.reason == RefusalReason::ControlCharacter) {
-                report += CodePointName(refusal.character);
-            }
-            report += "\n";
-        }
+std::optional<BirthDate> ParseBirthDate(std::string_view value) {
+    const auto time = value.find('T');
+    std::string_view date = value.substr(0, time);
+    while (!date.empty() && (date.back() == ' ' || date.back() == '\t')) {
+        date.remove_suffix(1);
     }
-    return report;
+    BirthDate birth;
+    std::string compact;
+    if (date.starts_with("--")) {
+        date.remove_prefix(2);
+        for (char c : date) {
+            if (c != '-') {
+                compact.push_back(c);
+            }
+        }
+        if (compact.size() != 4 || !AllDigits(compact) ||
+            !(date.size() == 4 || (date.size() == 5 && date[2] == '-'))) {
+            return std::nullopt;
+        }
+        birth.month = Digits(std::string_view(compact).substr(0, 2));
+        birth.day = Digits(std::string_view(compact).substr(2, 2));
+    } else {
+        const bool dashed = date.size() == 10 && date[4] == '-' && date[7] == '-';
+        if (dashed) {
+            compact = std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
+                      std::string(date.substr(8, 2));
+        } else {
+            compact = std::string(date);
+        }
+        if (compact.size() != 8 || !AllDigits(compact)) {
+            return std::nullopt;
+        }
+        birth.year = Digits(std::string_view(compact).substr(0, 4));
+        birth.month = Digits(std::string_view(compact).substr(4, 2));
+        birth.day = Digits(std::string_view(compact).substr(6, 2));
+        birth.hasYear = true;
+    }
+    const int lengthYear = birth.hasYear ? birth.year : 4;
+    if (birth.month < 1 || birth.month > 12 || birth.day < 1 ||
+        birth.day > MonthLength(lengthYear, birth.month)) {
+        return std::nullopt;
+    }
+    return birth;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -1,6 +1,6 @@
 // The calendar file read back with libical: every event's expanded recurrence must give exactly
 // the days the window's countdown reaches, over whole years, leap and not.
-#include "cli/ics_export.h"
+#include "storage/ics_export.h"
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 using Day = std::tuple<int, int, int>;
@@ -248,4 +248,4 @@ TEST(IcsExport, FoldingNeverSplitsACharacter) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

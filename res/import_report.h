@@ -1,0 +1,60 @@
+// The contacts import's report in the user's language, for the command line and the window alike:
+// the counts, then one line per contact not added, with its line in the file and its reason.
+#pragma once
+
+#include "core/contacts_import.h"
+#include "core/language.h"
+#include "core/outside_text.h"
+#include "res/texts.h"
+
+#include <string>
+
+namespace jubelio {
+
+// The text that says why a contact was not added.
+inline TextId ReasonText(RefusalReason reason) {
+    switch (reason) {
+    case RefusalReason::NoName:
+        return TextId::kRefusedNoName;
+    case RefusalReason::NoBirthday:
+        return TextId::kRefusedNoBirthday;
+    case RefusalReason::NoBirthYear:
+        return TextId::kRefusedNoBirthYear;
+    case RefusalReason::BadBirthday:
+        return TextId::kRefusedBadBirthday;
+    case RefusalReason::NoEnd:
+        return TextId::kRefusedNoEnd;
+    case RefusalReason::NameUnreadable:
+        return TextId::kRefusedNameUnreadable;
+    case RefusalReason::ControlCharacter:
+        return TextId::kRefusedControlCharacter;
+    case RefusalReason::NameNotHeld:
+        break;
+    }
+    return TextId::kRefusedNameNotHeld;
+}
+
+// In UTF-8 without control characters.
+inline std::string ImportReport(const ImportResult& result, Language language) {
+    std::string report;
+    auto text = [language](TextId id) { return std::string(Text(id, language)); };
+    report += text(TextId::kImportAdded) + std::to_string(result.added) + "\n";
+    report += text(TextId::kImportAlreadyThere) + std::to_string(result.alreadyThere) + "\n";
+    if (!result.refused.empty()) {
+        report += text(TextId::kImportNotAdded);
+        for (const Refusal& refusal : result.refused) {
+            report += "  " + (refusal.name.empty() ? std::string("-") : ShowableText(refusal.name));
+            if (refusal.line > 0) {
+                report += text(TextId::kImportLine) + std::to_string(refusal.line) + ")";
+            }
+            report += ": " + text(ReasonText(refusal.reason));
+            if (refusal.reason == RefusalReason::ControlCharacter) {
+                report += CodePointName(refusal.character);
+            }
+            report += "\n";
+        }
+    }
+    return report;
+}
+
+} // namespace jubelio
