@@ -53,9 +53,13 @@ struct Label {
     TextId text;
 };
 
-constexpr std::array<Label, 6> kMenuItemLabels = {{
+constexpr std::array<Label, 10> kMenuItemLabels = {{
+    {ID_FILE_FIND, TextId::kMenuFind},
+    {ID_FILE_FIND_NEXT, TextId::kMenuFindNext},
     {ID_FILE_SAVE_BACKUP, TextId::kMenuSaveBackup},
     {ID_FILE_LOAD_BACKUP, TextId::kMenuLoadBackup},
+    {ID_FILE_IMPORT_CONTACTS, TextId::kMenuImportContacts},
+    {ID_FILE_EXPORT_CALENDAR, TextId::kMenuExportCalendar},
     {ID_FILE_LANGUAGE, TextId::kMenuLanguage},
     {ID_FILE_EXIT, TextId::kMenuExit},
     {ID_HELP_HELP, TextId::kMenuHelpHelp},
@@ -108,6 +112,9 @@ CRegisterDlg::CRegisterDlg() : CDialog(IDD_REGISTER) {
     WireCommand(ID_FILE_SAVE_BACKUP, &CRegisterDlg::OnSaveBackup);
     WireCommand(ID_FILE_LOAD_BACKUP, &CRegisterDlg::OnLoadBackup);
     WireCommand(ID_FILE_LANGUAGE, &CRegisterDlg::OnLanguage);
+    WireCommand(ID_FILE_FIND, &CRegisterDlg::OnFind);
+    WireCommand(ID_FILE_FIND_NEXT, &CRegisterDlg::OnFindNext);
+    WireCommand(ID_FILE_EXPORT_CALENDAR, &CRegisterDlg::OnExportCalendar);
     WireCommand(ID_HELP_HELP, &CRegisterDlg::OnProgramHelp);
     WireCommand(ID_HELP_ABOUT, &CRegisterDlg::OnAbout);
     const std::array<int, 4> sortButtons = {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE,
@@ -507,7 +514,9 @@ void CRegisterDlg::ApplyLanguage() {
 }
 
 void CRegisterDlg::OnHelpButton() {
-    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0),
+    platform::MessageBox(this,
+                         MainWindowHelpText(Language(), m_model.Count() > 0) +
+                             MainWindowCommandsHelpText(Language()),
                          Text(TextId::kCaption, Language()), platform::MB_OK);
 }
 

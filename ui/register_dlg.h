@@ -10,6 +10,7 @@
 #include "storage/register_session.h"
 #include "ui/display_list_view.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
@@ -73,12 +74,16 @@ public:
     // top of it is cancelled first. For a termination signal.
     void EndByRequest();
 
-    // Commands of the person editing and of the backup, each in a file of its own.
+    // Commands of the person editing, of the backup, of Find and of the contacts import and
+    // calendar export, each group in a file of its own.
     void OnNew();
     void OnEdit();
     void OnDelete();
     void OnSaveBackup();
     void OnLoadBackup();
+    void OnFind();
+    void OnFindNext();
+    void OnExportCalendar();
 
     // Commands defined with the window.
     void OnSave();
@@ -120,6 +125,15 @@ private:
     std::string FailedWriteMessage(std::string_view path, const SaveOutcome& outcome) const;
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
+    // Selects and shows the next person whose name holds m_findText, or says that none does.
+    void FindNextPerson();
+    // Back to the directory a command started in, after a file chooser moved the working
+    // directory to the folder chosen: data.jub is found through it. The directory is remembered
+    // by the file system's own name for it, so that any folder comes back.
+    void PutBackDirectory(const std::optional<std::string>& directory);
+    // Writes the register as a calendar to the file chosen (as the chooser names it); a failure
+    // and the people left out are told.
+    void ExportCalendarTo(const std::string& path);
 
     // Exchanged with the controls by UpdateData.
     int m_reverse = 0;
@@ -139,6 +153,9 @@ private:
     int m_dirty = 0;
     DisplayListView m_view;
     int m_holds = 0;
+    // The text Find searches for, and whether this search has said that it went on from the top.
+    std::string m_findText;
+    bool m_wrapSaid = false;
     bool m_tickWaiting = false;
     bool m_endRequested = false;
     bool m_destroying = false;

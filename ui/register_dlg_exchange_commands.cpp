@@ -1,0 +1,75 @@
+// The main window's exchange with other programs: the calendar export, the same as the command
+// line's, of the register this window holds, to a file chosen in the desktop's file chooser.
+#include "core/outside_text.h"
+#include "platform/file_chooser.h"
+#include "platform/message_box.h"
+#include "platform/working_directory.h"
+#include "res/texts.h"
+#include "storage/ics_export.h"
+#include "storage/register_file.h"
+#include "ui/backup_file_types.h"
+#include "ui/file_messages.h"
+#include "ui/register_dlg.h"
+
+#include <optional>
+#include <string>
+
+namespace jubelio {
+
+namespace {
+
+constexpr std::string_view kCalendarExtension = "ics";
+
+} // namespace
+
+void CRegisterDlg::OnExportCalendar() {
+    platform::FileChooserOptions options;
+    options.mode = platform::FileChooserMode::SaveAs;
+    options.title = Text(TextId::kExportChooserTitle, Language());
+    options.filters = {{std::string(Text(TextId::kICalendarFiles, Language())), "*.ics"},
+                       {std::string(Text(TextId::kAllFiles, Language())), "*.*"}};
+    options.defaultExtension = kCalendarExtension;
+    options.unusableNameMessage = UnusableFileNameMessage(Language());
+    // Without a directory to come back to, a chooser could leave data.jub out of reach.
+    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
+    if (directory) {
+        if (const std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
+            ExportCalendarTo(*chosen);
+        }
+    }
+    PutBackDirectory(directory);
+}
+
+void CRegisterDlg::ExportCalendarTo(const std::string& path) {
+    const CalendarExport calendar = ComposeCalendar(m_model.Lists(), false, UtcStampNow());
+    const platform::ResolvedPath resolved = platform::ResolvePath(path);
+    SaveOutcome outcome;
+    if (resolved.ok()) {
+        // The file is the user's to name, also in a shared folder such as /tmp: a link is
+        // followed only when it is the user's own, as the command line's export does.
+        outcome.write = SafeSave(resolved.fileName, calendar.text, LinkRule::kOwnLinksOnly);
+        outcome.error = outcome.write.error;
+    } else {
+        outcome.error = resolved.error;
+    }
+    if (outcome.write.linkRefused) {
+        platform::MessageBox(
+            this, WriteErrorMessage(Language(), path, Text(TextId::kLinkOfAnotherUser, Language())),
+            std::nullopt, platform::MB_OK);
+        return;
+    }
+    if (outcome.error != 0) {
+        platform::MessageBox(this, FailedWriteMessage(path, outcome), std::nullopt,
+                             platform::MB_OK);
+        return;
+    }
+    if (!calendar.skipped.empty()) {
+        std::string text(Text(TextId::kExportSkipped, Language()));
+        for (const std::string& name : calendar.skipped) {
+            text += "\n" + ShowableText(name);
+        }
+        platform::MessageBox(this, text, Text(TextId::kCaption, Language()), platform::MB_OK);
+    }
+}
+
+} // namespace jubelio
