@@ -68,6 +68,19 @@ const std::string& RecordAtOrLast(const RegisterLists& lists, std::size_t i) {
 
 } // namespace
 
+SortOrder OrderOfSortMode(int sortMode) {
+    switch (sortMode) {
+    case kSortAlphabetical:
+        return SortOrder::kAlphabetical;
+    case kSortDate:
+        return SortOrder::kDate;
+    case kSortAge:
+        return SortOrder::kAge;
+    default:
+        return SortOrder::kChronological;
+    }
+}
+
 bool IsSamePerson(std::string_view a, std::string_view b) {
     const PersonRecord first = ParseRecord(a);
     const PersonRecord second = ParseRecord(b);

@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/language.h"
 #include "core/register_lists.h"
+#include "core/sort_order.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ inline constexpr int kSortAlphabetical = 0;
 inline constexpr int kSortDate = 1;
 inline constexpr int kSortAge = 2;
 inline constexpr int kSortChronological = 3;
+
+// The register model's order for a sort mode as these rules read it.
+SortOrder OrderOfSortMode(int sortMode);
 
 // Equal names byte for byte and equal day, month and year numbers; the memo texts don't count.
 bool IsSamePerson(std::string_view a, std::string_view b);

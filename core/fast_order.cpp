@@ -19,7 +19,6 @@
 //   goes after its equals: it is dropped when its person is kept with a text not below its own.
 #include "core/fast_order.h"
 
-#include "core/display_order.h"
 #include "core/occupied_set.h"
 #include "core/radix_sort.h"
 
@@ -60,11 +59,11 @@ struct Arrivals {
 
 // Reversed orders descend by key; the sort key is turned round so that one ascending sort serves
 // both directions. Keys stay far enough from the ends of the range to be turned.
-std::int64_t Directed(std::int64_t key, int reverse) {
-    return reverse != 0 ? -key : key;
+std::int64_t Directed(std::int64_t key, bool reversed) {
+    return reversed ? -key : key;
 }
 
-std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
+std::vector<Index> Chronological(const Arrivals& in, bool reversed, Date today) {
     struct Keyed {
         std::int64_t key;
         Index slot;
@@ -73,7 +72,7 @@ std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
     std::vector<Keyed> sorted;
     sorted.reserve(in.Size());
     for (const Index slot : in.arrival) {
-        sorted.push_back({Directed(ChronologicalKey(in.keys[slot], today), reverse), slot});
+        sorted.push_back({Directed(ChronologicalKey(in.keys[slot], today), reversed), slot});
     }
     StableSortByKey(sorted, [](const Keyed& entry) { return entry.key; });
 
@@ -135,7 +134,7 @@ template <typename Keep, typename Kept> void WalkPersons(const Arrivals& in, Kee
     }
 }
 
-std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
+std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, bool reversed) {
     // Month and day numbers are never negative and fit in 32 bits each; the year is compared
     // first in the age order and not at all in the date order.
     struct Dated {
@@ -156,8 +155,8 @@ std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
             const RecordKeys& keys = in.keys[slot];
             const std::int64_t monthDay =
                 std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
-            sorted.push_back(
-                {Directed(yearsCount ? keys.year : 0, reverse), Directed(monthDay, reverse), slot});
+            sorted.push_back({Directed(yearsCount ? keys.year : 0, reversed),
+                              Directed(monthDay, reversed), slot});
         });
     StableSortByKey(sorted, [](const Dated& entry) { return entry.monthDay; });
     if (yearsCount) {
@@ -276,26 +275,27 @@ std::vector<Index> AlphabeticalReversed(const Arrivals& in) {
 
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys,
-                                        const std::vector<std::size_t>& arrival, int sortMode,
-                                        int reverse, Date today) {
+                                        const std::vector<std::size_t>& arrival, SortOrder order,
+                                        bool reversed, Date today) {
     const Arrivals in{records, keys, arrival};
-    switch (sortMode) {
-    case kSortAlphabetical:
-        return reverse == 0 ? AlphabeticalForwards(in) : AlphabeticalReversed(in);
-    case kSortDate:
-    case kSortAge:
-        return ByDate(in, sortMode == kSortAge, reverse);
-    default:
-        return Chronological(in, reverse, today);
+    switch (order) {
+    case SortOrder::kAlphabetical:
+        return reversed ? AlphabeticalReversed(in) : AlphabeticalForwards(in);
+    case SortOrder::kDate:
+    case SortOrder::kAge:
+        return ByDate(in, order == SortOrder::kAge, reversed);
+    case SortOrder::kChronological:
+        break;
     }
+    return Chronological(in, reversed, today);
 }
 
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys, int sortMode,
-                                        int reverse, Date today) {
+                                        const std::vector<RecordKeys>& keys, SortOrder order,
+                                        bool reversed, Date today) {
     std::vector<std::size_t> arrival(records.size());
     std::iota(arrival.begin(), arrival.end(), std::size_t{0});
-    return OrderFromEmpty(records, keys, arrival, sortMode, reverse, today);
+    return OrderFromEmpty(records, keys, arrival, order, reversed, today);
 }
 
 } // namespace jubelio

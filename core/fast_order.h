@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/record_keys.h"
+#include "core/sort_order.h"
 
 #include <cstddef>
 #include <string>
@@ -13,17 +14,17 @@
 namespace jubelio {
 
 // The slots of the records that inserting records[arrival[0]], records[arrival[1]], ... in turn
-// into empty lists by the rule of the sort mode and reverse flag would keep, in the order those
+// into empty lists by the rule of the order, forwards or reversed, would keep, in the order those
 // lists would then hold them. keys[s] are the keys of records[s]; `arrival` names every slot of
 // `records` once. O(n log n).
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys,
-                                        const std::vector<std::size_t>& arrival, int sortMode,
-                                        int reverse, Date today);
+                                        const std::vector<std::size_t>& arrival, SortOrder order,
+                                        bool reversed, Date today);
 
 // The same with the records arriving in the order they stand in `records`.
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys, int sortMode,
-                                        int reverse, Date today);
+                                        const std::vector<RecordKeys>& keys, SortOrder order,
+                                        bool reversed, Date today);
 
 } // namespace jubelio

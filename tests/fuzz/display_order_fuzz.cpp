@@ -44,7 +44,8 @@ void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today
         records.push_back(lists.Record(i));
         keys.push_back(KeysOf(records.back()));
     }
-    const std::vector<std::size_t> order = OrderFromEmpty(records, keys, sortMode, reverse, today);
+    const std::vector<std::size_t> order =
+        OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today);
     lists.Clear();
     for (const std::size_t i : order) {
         lists.Insert(lists.Count(), records[i], MakeDisplayLine(records[i], today, language));
