@@ -4,12 +4,12 @@
 // register file's text into strings).
 #include "bench_support.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "core/register_lists.h"
 #include "core/register_model.h"
 #include "generated_register.h"
+#include "tests/support/literal_order.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,6 +17,15 @@
 //   newest of the next group that holds records, else the oldest of the highest such group.
 // - Alphabetical reversed: a new record passes, testing each, every record not below it, and
 //   goes after its equals: it is dropped when its person is kept with a text not below its own.
+//
+// Inserting into lists that hold records in any order (an appending load), by the chronological
+// rule: a record goes before the first record whose key is not below its own, that is before the
+// first record whose running maximum of keys (from the top) is not below its key. That running
+// maximum never falls, so it names a gap before one of the records shown (or the end) for each
+// key, and the records inserted into one gap stand there by key, of equal keys the latest first;
+// the maximum of the lists as they grow stays the same there and after. The record tested for the
+// same person is the first in its gap with a key not below its own, else the shown record that
+// ends the gap, else (at the end) the last record of the lists, whose key is below its own.
 #include "core/fast_order.h"
 
 #include "core/occupied_set.h"
@@ -25,8 +34,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace jubelio {
 
@@ -296,6 +308,57 @@ std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
     std::vector<std::size_t> arrival(records.size());
     std::iota(arrival.begin(), arrival.end(), std::size_t{0});
     return OrderFromEmpty(records, keys, arrival, order, reversed, today);
+}
+
+std::vector<std::size_t> OrderAfterInserting(const std::vector<std::string>& records,
+                                             const std::vector<RecordKeys>& keys,
+                                             const std::vector<std::size_t>& shown,
+                                             const std::vector<std::size_t>& arrival, bool reversed,
+                                             Date today) {
+    const Arrivals in{records, keys, arrival};
+    const auto keyOf = [&](Index slot) {
+        return Directed(ChronologicalKey(keys[slot], today), reversed);
+    };
+    const std::size_t n = shown.size();
+    std::vector<std::int64_t> reached(n);
+    std::int64_t most = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < n; ++i) {
+        most = std::max(most, keyOf(shown[i]));
+        reached[i] = most;
+    }
+    // The records kept so far by gap (n: after the last record shown) and key, each group in
+    // order of arrival: the latest stands at the group's front.
+    std::map<std::pair<std::size_t, std::int64_t>, std::vector<Index>> groups;
+    for (const Index slot : arrival) {
+        const std::int64_t key = keyOf(slot);
+        const auto gap = static_cast<std::size_t>(
+            std::lower_bound(reached.begin(), reached.end(), key) - reached.begin());
+        // At the end of the lists the rule tests the last record, whose key is below this one's:
+        // never the same person, who has the same day and month numbers and so the same key.
+        Index tested = kNone;
+        if (const auto at = groups.lower_bound({gap, key});
+            at != groups.end() && at->first.first == gap) {
+            tested = at->second.back();
+        } else if (gap < n) {
+            tested = shown[gap];
+        }
+        if (tested == kNone || !in.SamePerson(slot, tested)) {
+            groups[{gap, key}].push_back(slot);
+        }
+    }
+
+    std::vector<Index> order;
+    order.reserve(n + arrival.size());
+    auto group = groups.begin();
+    for (std::size_t gap = 0; gap <= n; ++gap) {
+        for (; group != groups.end() && group->first.first == gap; ++group) {
+            order.insert(order.end(), group->second.rbegin(), group->second.rend());
+        }
+        if (gap < n) {
+            order.push_back(shown[gap]);
+        }
+    }
+    return order;
 }
 
 } // namespace jubelio

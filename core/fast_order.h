@@ -1,6 +1,7 @@
 // The display order computed at once instead of by one insertion after another: for lists that
-// start empty, the same records in the same places as the insertion rules of display_order.h
-// would give, including which repeated persons they drop and how they order equal keys.
+// start empty, the same records in the same places as inserting them one by one by the order's
+// rule (RegisterModel::Insert) would give, including which repeated persons they drop and how
+// they order equal keys.
 #pragma once
 
 #include "core/calendar.h"
@@ -26,5 +27,16 @@ std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys, SortOrder order,
                                         bool reversed, Date today);
+
+// The slots of lists that show the slots of `shown` in that order (any order) once the records
+// of the slots in `arrival` are inserted into them one by one by the chronological rule, forwards
+// or reversed: the same records in the same places as those insertions, the same ones refused as
+// the same person. keys[s] are the keys of records[s]; no slot is in both. O((n + m) log m) for
+// n shown and m arriving.
+std::vector<std::size_t> OrderAfterInserting(const std::vector<std::string>& records,
+                                             const std::vector<RecordKeys>& keys,
+                                             const std::vector<std::size_t>& shown,
+                                             const std::vector<std::size_t>& arrival, bool reversed,
+                                             Date today);
 
 } // namespace jubelio

@@ -1,5 +1,6 @@
-// The register model: the literal walk of the insertion rules over parsed keys for single
-// records, the computed order for rebuilds and loads into an empty register.
+// The register model: the insertion rules of the four orders, the program's one home for them,
+// walked over parsed keys for single records; the computed order (core/fast_order.h) for
+// rebuilds and loads into an empty register.
 #include "core/register_model.h"
 
 #include "core/display_line.h"
@@ -226,25 +227,26 @@ RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records,
         return {placed, total - placed};
     }
 
-    // Into a register that holds records already, each record walks the lists as the rule
-    // says; the observer hears the whole load as one reset.
+    // Into a register that holds records already: the new records take the next slots with
+    // their lines, then the lists show the order that inserting them one by one by the rule
+    // leaves, without the ones it refuses. The observer hears the whole load as one reset.
     m_lists.SetObserver(nullptr);
-    LoadOutcome outcome;
+    const std::vector<std::size_t> shown = m_lists.Slots();
+    std::vector<std::size_t> arrival;
+    arrival.reserve(records.size());
     for (std::string& record : records) {
         const RecordKeys keys = KeysOf(record);
-        const std::size_t position = PlaceFor(record, keys, SortOrder::kChronological, kNone);
-        if (position == kNone) {
-            ++outcome.refused;
-        } else {
-            InsertAt(position, std::move(record), keys);
-            ++outcome.placed;
-        }
+        std::string line = LineOf(record, keys);
+        arrival.push_back(m_lists.Count());
+        m_keys.push_back(keys);
+        m_lists.Insert(m_lists.Count(), std::move(record), std::move(line));
     }
+    std::vector<std::size_t> order =
+        OrderAfterInserting(m_lists.RecordsBySlot(), m_keys, shown, arrival, m_reversed, m_today);
+    const std::size_t placed = order.size() - shown.size();
     m_lists.SetObserver(m_observer);
-    if (m_observer != nullptr) {
-        m_observer->Reset(Count());
-    }
-    return outcome;
+    FollowSlots(m_lists.Reorder(std::move(order)));
+    return {placed, total - placed};
 }
 
 } // namespace jubelio

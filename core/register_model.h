@@ -14,9 +14,9 @@
 //   rebuild, and records inserted meanwhile are placed by the new state's rule.
 // - New: Insert(record). Edit: Replace(position, record); when it is refused the original stays
 //   where it was and nothing has changed. Delete: Remove(position).
-// A rebuild, and a load into an empty register, compute the final order at once in O(n log n)
-// (core/fast_order.h); single insertions and appending loads walk the lists as the rules do,
-// which is linear per record. After a rebuild or a load a display line is formed only when it is
+// A rebuild, a load into an empty register and a load that appends compute the final order at
+// once in O(n log n) (core/fast_order.h); single insertions walk the lists as the rules do, which
+// is linear per record. After a rebuild or a load a display line is formed only when it is
 // first asked for, so that a view that shows a few rows forms a few lines.
 #pragma once
 

@@ -6,9 +6,9 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 // none, and lists placed by the current rule are sorted by its keys.
 #include "core/calendar.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
@@ -16,6 +15,7 @@
 #include "core/utf8.h"
 #include "fuzz_check.h"
 #include "lists_compare.h"
+#include "tests/support/literal_order.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
 // The insertion rules of the four display orders and the rebuild that runs every record through
 // them again. Each rule walks the store and parses every record it passes; nothing is cached.
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include "core/display_line.h"
 #include "core/record.h"

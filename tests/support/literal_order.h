@@ -1,5 +1,8 @@
-// The four display orders (0 alphabetical, 1 date, 2 age, any other chronological), each
-// forwards or reversed, kept by inserting every record at the position its rule computes.
+// The reference the register model's order is tested against: the four display orders' rules
+// word for word (sort mode 0 alphabetical, 1 date, 2 age, any other chronological; reverse any
+// number but 0), inserting every record at the position its rule computes on the lists
+// themselves. The differential tests, the fuzz targets and the benchmarks' baselines use it; the
+// program places records through RegisterModel (core/register_model.h) alone.
 #pragma once
 
 #include "core/calendar.h"
