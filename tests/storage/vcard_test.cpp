@@ -289,6 +289,16 @@ TEST(VCardReader, UnknownEncodingLeavesTheNameUndecoded) {
     EXPECT_FALSE((*contacts)[0].nameDecoded);
 }
 
+// glibc's iconv takes the old UTF-8's lead bytes from 0xF5 on as UTF-8; they are no text.
+TEST(VCardReader, BytesBeyondUnicodeInAUtf8NameLeaveItUndecoded) {
+    const auto contacts =
+        ReadVCards("BEGIN:VCARD\nFN;CHARSET=\"utf-8\":Zo\xC3\xAB\xF5\xBA\xB1\xBB\nEND:VCARD\n");
+    ASSERT_TRUE(contacts);
+    ASSERT_EQ(contacts->size(), 1u);
+    EXPECT_FALSE((*contacts)[0].nameDecoded);
+    EXPECT_EQ((*contacts)[0].name, "Zo\xC3\xAB\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(VCardReader, BirthDates) {
     struct Case {
         const char* text;
