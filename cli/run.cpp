@@ -75,9 +75,9 @@ std::optional<Register> ReadRegister() {
              ShowableText(std::getenv(kTodayVariable)) + "'");
         return std::nullopt;
     }
-    Register result{{}, *today, LanguageOfCode(ReadStoredLanguage())};
-    result.read =
-        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
+    const Language language = LanguageOfCode(ReadStoredLanguage());
+    Register result{ReadRegisterForToday(std::string(kRegisterFileName), *today, language), *today,
+                    language};
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
              SystemText(result.read.error));
@@ -92,7 +92,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line :
-         UpcomingLines(reg->read.lists, reg->today, days, reg->language)) {
+         UpcomingLines(reg->read.model.Lists(), reg->today, days, reg->language)) {
         std::cout << ShowableText(line) << "\n";
     }
     std::cout.flush();
@@ -110,9 +110,10 @@ int RunNotify(int days, int argc, char** argv) {
     if (!reg) {
         return kFailed;
     }
+    const RegisterLists& lists = reg->read.model.Lists();
     std::vector<ReminderEntry> entries;
-    for (const UpcomingBirthday& person : UpcomingBirthdays(reg->read.lists, reg->today, days)) {
-        entries.push_back({std::string(ParseRecordView(reg->read.lists.Record(person.index)).name),
+    for (const UpcomingBirthday& person : UpcomingBirthdays(lists, reg->today, days)) {
+        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name),
                            person.age, person.day, person.daysAway});
     }
     if (entries.empty()) {
@@ -133,7 +134,7 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
         return kFailed;
     }
     const CalendarExport calendar =
-        ComposeCalendar(reg->read.lists, withMemo, UtcStampNow(), alarmDays);
+        ComposeCalendar(reg->read.model.Lists(), withMemo, UtcStampNow(), alarmDays);
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
@@ -159,8 +160,7 @@ int RunImport(const std::string& file) {
     if (!reg) {
         return kFailed;
     }
-    const ImportResult result =
-        ImportContacts(reg->read.lists, *contacts, reg->today, reg->language);
+    const ImportResult result = ImportContacts(reg->read.model, *contacts);
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
@@ -170,7 +170,7 @@ int RunImport(const std::string& file) {
         // The command line cannot ask: it replaces nothing it did not read, and it keeps every
         // name, in UTF-8 when the code page cannot hold one, saying so in the report.
         const SaveOutcome saved = reg->read.session.Save(
-            reg->read.lists, [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
+            reg->read.model.Lists(), [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
         if (saved.step == SaveStep::kDeclined) {
             return Fail(path +
                         " was changed by another program during the import; nothing written");

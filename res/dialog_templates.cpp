@@ -1,7 +1,5 @@
 // The program's dialog templates: one row per control in template order (which is also the tab
-// order), positions and sizes in dialog units, texts in Windows-1252.
-#include "core/cp1252.h"
-#include "platform/ids.h"
+// order), positions and sizes in dialog units, texts in UTF-8.
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
@@ -13,8 +11,6 @@ namespace jubelio::res {
 namespace {
 
 using enum ControlKind;
-using platform::IDCANCEL;
-using platform::IDOK;
 
 constexpr std::uint32_t kModal = kModalFrame | kCaption | kSystemMenu;
 constexpr std::uint32_t kMainWindow =

@@ -4,7 +4,10 @@
 
 namespace jubelio {
 
-// The OK and Cancel buttons carry the platform's IDOK (1) and IDCANCEL (2).
+// The OK and Cancel buttons; their ids are also the results of a dialog ended by them, as the
+// platform layer gives them (platform/ids.h).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 // A control without an id of its own (a frame, an icon, a label nobody addresses).
 inline constexpr int IDC_STATIC = -1;

@@ -60,10 +60,10 @@ public:
     void ApplyLanguage();
     // Reads today from the clock, and the clock fields too while they are shown.
     void ReadToday();
-    // Places every record anew by the order the controls show, with lines for today in the
-    // model's language.
+    // Places every record anew by the model's order, with lines for today in the model's
+    // language, and shows that order in the controls.
     void RebuildLists();
-    // Inserts a record and its line where the order the controls show puts it.
+    // Inserts a record and its line where the model's order puts it.
     RegisterModel::Placement InsertRecord(std::string record);
     Date Today() const { return m_model.Today(); }
     // Shows the six clock fields; nothing hides them again.
@@ -94,7 +94,7 @@ public:
     void OnProgramHelp();
     void OnAbout();
     void OnImport();
-    void OnSortMode(int sortMode);
+    void OnSortOrder(SortOrder order);
     void OnReverse();
 
 protected:
@@ -108,9 +108,6 @@ protected:
 
 private:
     jubelio::Language Language() const { return m_model.Language(); }
-    // The model takes the sort mode and reverse flag the controls last exchanged before each
-    // change of its lists, so that it places records as the controls show.
-    void TakeOrderFields();
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
@@ -135,9 +132,8 @@ private:
     // and the people left out are told.
     void ExportCalendarTo(const std::string& path);
 
-    // Exchanged with the controls by UpdateData.
-    int m_reverse = 0;
-    int m_sortMode = -1;
+    // Exchanged with the controls by UpdateData. The order and its direction are the model's:
+    // the controls only show them.
     int m_clockYear = 0;
     int m_clockDay = 0;
     int m_clockMinute = 0;
