@@ -136,6 +136,7 @@ CRegisterDlg::CRegisterDlg() : CDialog(IDD_REGISTER) {
     WireCommand(ID_FILE_LANGUAGE, &CRegisterDlg::OnLanguage);
     WireCommand(ID_FILE_FIND, &CRegisterDlg::OnFind);
     WireCommand(ID_FILE_FIND_NEXT, &CRegisterDlg::OnFindNext);
+    WireCommand(ID_FILE_IMPORT_CONTACTS, &CRegisterDlg::OnImportContacts);
     WireCommand(ID_FILE_EXPORT_CALENDAR, &CRegisterDlg::OnExportCalendar);
     WireCommand(ID_HELP_HELP, &CRegisterDlg::OnProgramHelp);
     WireCommand(ID_HELP_ABOUT, &CRegisterDlg::OnAbout);

@@ -83,6 +83,7 @@ public:
     void OnLoadBackup();
     void OnFind();
     void OnFindNext();
+    void OnImportContacts();
     void OnExportCalendar();
 
     // Commands defined with the window.
@@ -128,6 +129,9 @@ private:
     // directory to the folder chosen: data.jub is found through it. The directory is remembered
     // by the file system's own name for it, so that any folder comes back.
     void PutBackDirectory(const std::optional<std::string>& directory);
+    // Adds the contacts of the vCard file chosen (as the chooser names it) to the register and
+    // shows the import's report; a file that cannot be read or is no vCard file is told.
+    void ImportContactsFrom(const std::string& path);
     // Writes the register as a calendar to the file chosen (as the chooser names it); a failure
     // and the people left out are told.
     void ExportCalendarTo(const std::string& path);

@@ -1,12 +1,18 @@
-// The main window's exchange with other programs: the calendar export, the same as the command
-// line's, of the register this window holds, to a file chosen in the desktop's file chooser.
+// The main window's exchange with other programs: the contacts import and the calendar export,
+// the same as the command line's, on the register this window holds, with a file chosen in the
+// desktop's file chooser.
+#include "core/contacts_import.h"
 #include "core/outside_text.h"
 #include "platform/file_chooser.h"
 #include "platform/message_box.h"
+#include "platform/system_error_text.h"
 #include "platform/working_directory.h"
+#include "res/import_report.h"
 #include "res/texts.h"
+#include "storage/file_io.h"
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
+#include "storage/vcard_reader.h"
 #include "ui/backup_file_types.h"
 #include "ui/file_messages.h"
 #include "ui/register_dlg.h"
@@ -21,6 +27,55 @@ namespace {
 constexpr std::string_view kCalendarExtension = "ics";
 
 } // namespace
+
+void CRegisterDlg::OnImportContacts() {
+    platform::FileChooserOptions options;
+    options.mode = platform::FileChooserMode::Open;
+    options.title = Text(TextId::kImportChooserTitle, Language());
+    options.filters = {{std::string(Text(TextId::kVCardFiles, Language())), "*.vcf"},
+                       {std::string(Text(TextId::kAllFiles, Language())), "*.*"}};
+    options.mustExist = true;
+    options.unusableNameMessage = UnusableFileNameMessage(Language());
+    // Without a directory to come back to, a chooser could leave data.jub out of reach.
+    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
+    if (directory) {
+        if (const std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
+            ImportContactsFrom(*chosen);
+        }
+    }
+    PutBackDirectory(directory);
+}
+
+void CRegisterDlg::ImportContactsFrom(const std::string& path) {
+    const platform::ResolvedPath resolved = platform::ResolvePath(path);
+    std::string text;
+    const int error =
+        resolved.ok() ? file_io::ReadWholeFile(resolved.fileName, text) : resolved.error;
+    if (error != 0) {
+        platform::MessageBox(
+            this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(error)),
+            std::nullopt, platform::MB_OK);
+        return;
+    }
+    const std::optional<std::vector<VCardContact>> contacts = ReadVCards(text);
+    if (!contacts) {
+        platform::MessageBox(this, std::string(Text(TextId::kNotVCardFile, Language())) + path,
+                             std::nullopt, platform::MB_OK);
+        return;
+    }
+    const ImportResult result = ImportContacts(m_model, *contacts);
+    if (result.added > 0) {
+        // Unsaved until Save, as after New.
+        m_dirty = 1;
+        // The import places the new people by the chronological rule; in another order the list
+        // is put in the order its buttons show, as a click on them would.
+        if (m_model.Order() != SortOrder::kChronological) {
+            RebuildLists();
+        }
+    }
+    platform::MessageBox(this, ImportReport(result, Language()), Text(TextId::kCaption, Language()),
+                         platform::MB_OK);
+}
 
 void CRegisterDlg::OnExportCalendar() {
     platform::FileChooserOptions options;

@@ -1,7 +1,9 @@
-// The File menu's calendar export through the real main window, in both languages, with the
-// desktop's file chooser scripted: the file written as the command line writes it, the people
-// left out, a failed write, and a symbolic link of another user that is not followed; and the
-// main window's help on the File menu's commands.
+// The File menu's contacts import and calendar export through the real main window, in both
+// languages, with the desktop's file chooser scripted: the people added to the list and unsaved
+// until Save, the report, a second import that adds nobody, files that cannot be read or are no
+// vCard files; the calendar written as the command line writes it, the people left out, a failed
+// write, and a symbolic link of another user that is not followed; and the main window's help on
+// the File menu's commands.
 #include "main_window_fixture.h"
 
 #include "platform/file_chooser.h"
@@ -22,6 +24,7 @@ using platform::FileChooserMode;
 using platform::FileChooserOptions;
 using platform::FileFilter;
 using platform::IDOK;
+using platform::IDYES;
 
 // What the chooser was asked to show, and the answer it gives.
 struct ChooserCall {
@@ -31,6 +34,12 @@ struct ChooserCall {
 
 struct Texts {
     const char* setting;
+    std::string importTitle;
+    std::vector<FileFilter> importFilters;
+    std::string report;      // of kContacts into a register that holds Anna Lind
+    std::string reportAgain; // of the same file once more
+    std::string cannotRead;
+    std::string notVCard;
     std::string exportTitle;
     std::vector<FileFilter> exportFilters;
     std::string cannotWrite;
@@ -42,6 +51,14 @@ struct Texts {
 
 const Texts kEnglish = {
     "E",
+    "Import contacts (vCard)",
+    {{"vCard files *.vcf", "*.vcf"}, {"All files *.*", "*.*"}},
+    "Added: 2\nAlready there: 1\nNot added:\n  Olena (line 11): no birthday\n"
+    "  Lise Uten År (line 15): birthday without a year\n",
+    "Added: 0\nAlready there: 3\nNot added:\n  Olena (line 11): no birthday\n"
+    "  Lise Uten År (line 15): birthday without a year\n",
+    "Error: Cannot read ",
+    "This file is not a vCard file: ",
     "Export calendar (iCalendar)",
     {{"iCalendar files *.ics", "*.ics"}, {"All files *.*", "*.*"}},
     "Error: Cannot write to ",
@@ -58,6 +75,14 @@ const Texts kEnglish = {
 };
 const Texts kNorwegian = {
     "N",
+    "Importer kontakter (vCard)",
+    {{"vCard-filer *.vcf", "*.vcf"}, {"Alle filer *.*", "*.*"}},
+    "Lagt til: 2\nFantes fra før: 1\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n"
+    "  Lise Uten År (linje 15): fødselsdag uten år\n",
+    "Lagt til: 0\nFantes fra før: 3\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n"
+    "  Lise Uten År (linje 15): fødselsdag uten år\n",
+    "Feil: kunne ikke lese fra ",
+    "Filen er ikke en vCard-fil: ",
     "Eksporter kalender (iCalendar)",
     {{"iCalendar-filer *.ics", "*.ics"}, {"Alle filer *.*", "*.*"}},
     "Feil: kunne ikke skrive til ",
@@ -104,6 +129,123 @@ protected:
 
     ChooserCall m_chooser;
 };
+
+// Two people to add, one already there (Anna Lind), one without a birthday and one without the
+// year of birth.
+const std::string kContacts = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Łukasz Wiśniewski\r\n"
+                              "BDAY:1985-04-15\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Lind\r\n"
+                              "BDAY:1962-03-07\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Olena\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lise Uten År\r\n"
+                              "BDAY:--0412\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Zoë Brown\r\n"
+                              "BDAY:19900102\r\nEND:VCARD\r\n";
+const std::string kLukasz = "Łukasz Wiśniewski#15 4 1985#";
+const std::string kZoe = "Zoë Brown#2 1 1990#";
+
+// The contacts the import rules take are added to the list the window shows, in chronological
+// order as it stands, and the register is unsaved until Save; the report lists what was added,
+// what was there already and what was refused, with the reason. A second import adds nobody.
+TEST_P(ExchangeCommands, ImportAddsThePeopleUnsavedUntilSave) {
+    WriteBytes("data.jub", RegisterText({kAnna, kBob}));
+    const std::string before = ReadBytes("data.jub");
+    const fs::path file = m_root / "phone" / "contacts.vcf";
+    fs::create_directory(file.parent_path());
+    WriteBytes(file, kContacts);
+    m_chooser.answer = file.string();
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    run.AnswerMessageBox(IDOK);
+    run.AnswerMessageBox(IDYES); // the save: in UTF-8 from now on, for Łukasz
+    CRegisterDlg dlg;
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
+        EXPECT_EQ(fs::current_path(), m_work);
+        // On 13 February 1999: Bob tomorrow, Anna in March, Łukasz in April, Zoë next January.
+        const std::vector<std::string> expected = {kBob, kAnna, kLukasz, kZoe};
+        EXPECT_EQ(StoredRecords(w), expected);
+        EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
+        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_EQ(ReadBytes(m_work / "data.jub"), before);
+
+        d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
+        EXPECT_EQ(StoredRecords(w), expected);
+
+        d.Click(IDC_SAVE);
+        EXPECT_EQ(w.Dirty(), 0);
+        d.Close();
+    });
+    ASSERT_EQ(m_chooser.seen.size(), 2u);
+    const FileChooserOptions& options = m_chooser.seen[0];
+    EXPECT_EQ(options.mode, FileChooserMode::Open);
+    EXPECT_TRUE(options.mustExist);
+    EXPECT_EQ(options.title, GetParam()->importTitle);
+    EXPECT_EQ(options.filters, GetParam()->importFilters);
+    ASSERT_EQ(run.MessageBoxes().size(), 3u);
+    EXPECT_EQ(run.MessageBoxes()[0].text, GetParam()->report);
+    EXPECT_EQ(run.MessageBoxes()[0].caption, "Jubelio");
+    EXPECT_FALSE(run.MessageBoxes()[0].warningIcon);
+    EXPECT_EQ(run.MessageBoxes()[1].text, GetParam()->reportAgain);
+    EXPECT_EQ(ReadBytes(m_work / "data.jub"),
+              "\xEF\xBB\xBF" + RegisterText({kBob, kAnna, kLukasz, kZoe}));
+}
+
+// In another order the list keeps the order its buttons show, new people included.
+TEST_P(ExchangeCommands, ImportKeepsTheOrderTheWindowShows) {
+    WriteBytes("data.jub", RegisterText({kAnna, kBob, kCecilie}));
+    WriteBytes(m_root / "contacts.vcf", kContacts);
+    m_chooser.answer = (m_root / "contacts.vcf").string();
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    CRegisterDlg dlg;
+    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+        d.Click(IDC_SORT_ALPHABETICAL);
+        d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
+        // Ł comes right after L.
+        const std::vector<std::string> expected = {kAnna, kBob, kCecilie, kLukasz, kZoe};
+        EXPECT_EQ(StoredRecords(w), expected);
+        EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
+        EXPECT_EQ(w.Dirty(), 1);
+        w.SetDirty(0);
+        d.Close();
+    });
+}
+
+// A file that cannot be read, or that is no vCard file, is said to be so; the register stays as
+// it was.
+TEST_P(ExchangeCommands, ImportOfAFileThatIsNoVCardSaysSo) {
+    WriteBytes("data.jub", RegisterText({kAnna}));
+    WriteBytes(m_root / "contacts.csv", "Name,Birthday\nAnna,1962-03-07\n");
+    fs::create_directory(m_root / "folder");
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {m_root / "contacts.csv", GetParam()->notVCard + (m_root / "contacts.csv").string()},
+        {m_root / "folder",
+         GetParam()->cannotRead + (m_root / "folder").string() + "\n\n" + std::strerror(EISDIR)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_chooser.answer = c.file.string();
+        ScriptedRun run;
+        run.AnswerMessageBox(IDOK);
+        RunCommand(run, ID_FILE_IMPORT_CONTACTS);
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        EXPECT_EQ(run.MessageBoxes()[0].text, c.message);
+    }
+}
+
+// Cancel in the chooser changes nothing and says nothing.
+TEST_P(ExchangeCommands, ImportCancelledChangesNothing) {
+    WriteBytes("data.jub", RegisterText({kAnna}));
+    ScriptedRun run;
+    RunCommand(run, ID_FILE_IMPORT_CONTACTS);
+    EXPECT_EQ(m_chooser.seen.size(), 1u);
+    EXPECT_TRUE(run.MessageBoxes().empty());
+}
 
 // The calendar the command line writes, of the register the window holds, to the file chosen;
 // a name typed without an extension gets .ics. The chooser asks in the window's language.
