@@ -71,8 +71,14 @@ std::uint64_t Unsigned(int number) {
 
 RecordKeys KeysOf(std::string_view record) {
     const PersonRecordView parts = ParseRecordView(record);
-    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year),
-            HasYear(parts.year), parts.name.size(),     std::hash<std::string_view>{}(parts.name)};
+    return {
+        .day = NumberOf(parts.day),
+        .month = NumberOf(parts.month),
+        .year = NumberOf(parts.year),
+        .hasYear = HasYear(parts.year),
+        .nameLength = parts.name.size(),
+        .nameHash = std::hash<std::string_view>{}(parts.name),
+    };
 }
 
 std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {
