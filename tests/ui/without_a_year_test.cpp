@@ -2,19 +2,11 @@
 // platform: typed and edited in the person dialog, shown in both languages, sorted in every order
 // both ways, saved and loaded again, backed up and restored with and without the memo lists.
 #include "core/display_line.h"
-#include "platform/clock.h"
-#include "platform/profile.h"
-#include "platform/testing/scripted_run.h"
-#include "res/resource_ids.h"
-#include "ui/register_dlg.h"
+#include "tests/ui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,10 +14,8 @@ namespace jubelio {
 namespace {
 
 using platform::IDOK;
-using platform::testing::DialogDriver;
-using platform::testing::ScriptedRun;
-
-namespace fs = std::filesystem;
+using test::DialogDriver;
+using test::ScriptedRun;
 
 using Records = std::vector<std::string>;
 
@@ -37,66 +27,28 @@ const std::string kBo = "Bo Berg#1 1 2000#";
 const std::string kPer = "Per Dahl#16 5 ##2019 Sykkel";
 const std::string kKari = "Kari Lie#20 6 #";
 
-// Each test in a fresh folder holding data.jub and the settings profile, on a fixed day.
-class WithoutAYear : public ::testing::Test {
+// The main window's fixture on 15 June 2024, with a register and a language to start with.
+class WithoutAYear : public test::MainWindowTest {
 protected:
     void SetUp() override {
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "jubelio-noyear-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        fs::current_path(m_folder);
-        setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
-        platform::SystemTime time;
-        time.year = kToday.year;
-        time.month = kToday.month;
-        time.day = kToday.day;
-        time.hour = 12;
-        platform::SetClockForTesting(time);
-    }
-    void TearDown() override {
-        platform::SetClockForTesting(std::nullopt);
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
+        MainWindowTest::SetUp();
+        SetClock(kToday.year, kToday.month, kToday.day);
     }
 
-    void StartWith(const Records& records, char language = 'E') {
-        WriteFile(m_folder / "data.jub", records);
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+    static void StartWith(const Records& records, char language = 'E') {
+        test::WriteBytes("data.jub", test::RegisterText(records));
+        SetLanguageSetting(std::string(1, language));
     }
 
-    void WriteFile(const fs::path& path, const Records& records) {
-        std::ofstream file(path, std::ios::binary);
-        file << FileOf(records);
-    }
-
-    static std::string FileOf(const Records& records) {
-        std::string bytes;
-        for (const std::string& record : records) {
-            bytes += "1001:" + record + "\r\n";
-        }
-        return bytes;
-    }
-
-    std::string Bytes(const std::string& name) const {
-        std::ifstream file(m_folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-    // Runs the main window with the script inside it; Escape then ends it, saving when it is
-    // dirty.
+    // Runs a main window with the script inside it; Escape then ends it, saving when it is dirty.
     static void RunMain(ScriptedRun& run,
                         const std::function<void(CRegisterDlg&, DialogDriver&)>& script) {
         CRegisterDlg main;
-        run.OnDialog(IDD_REGISTER, [&](DialogDriver& d) {
-            script(main, d);
+        RunMainWindow(run, main, [&script](CRegisterDlg& w, DialogDriver& d) {
+            script(w, d);
             d.Escape();
         });
-        main.DoModal();
     }
-
-    fs::path m_folder;
-    fs::path m_previous;
 };
 
 Records Items(DialogDriver& d, int listId) {
@@ -171,7 +123,8 @@ TEST_F(WithoutAYear, TypedEditedShownSavedAndLoadedInBothLanguages) {
             });
             EXPECT_TRUE(run.MessageBoxes().empty());
         }
-        EXPECT_EQ(Bytes("data.jub"), FileOf({"Anna Lind#7 3 #", "Per Dahl#16 5 #"}));
+        EXPECT_EQ(test::ReadBytes("data.jub"),
+                  test::RegisterText({"Anna Lind#7 3 #", "Per Dahl#16 5 #"}));
 
         // Loaded again; an edit gives Per a year, and he is shown with his age.
         ScriptedRun again;
@@ -189,7 +142,8 @@ TEST_F(WithoutAYear, TypedEditedShownSavedAndLoadedInBothLanguages) {
             ExpectLists(d, {"Anna Lind#7 3 #", "Per Dahl#16 5 1980#"}, c.language);
             EXPECT_EQ(main.Dirty(), 1);
         });
-        EXPECT_EQ(Bytes("data.jub"), FileOf({"Anna Lind#7 3 #", "Per Dahl#16 5 1980#"}));
+        EXPECT_EQ(test::ReadBytes("data.jub"),
+                  test::RegisterText({"Anna Lind#7 3 #", "Per Dahl#16 5 1980#"}));
     }
 }
 
@@ -250,12 +204,12 @@ TEST_F(WithoutAYear, BackedUpAndRestoredWithAndWithoutMemoLists) {
         RunMain(run, [&](CRegisterDlg&, DialogDriver& d) {
             ExpectLists(d, {kKari, kAnna, kPer});
             d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
-            EXPECT_EQ(Bytes("kopi.jub"), FileOf(written));
+            EXPECT_EQ(test::ReadBytes("kopi.jub"), test::RegisterText(written));
             d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
             ExpectLists(d, written);
         });
         EXPECT_TRUE(run.MessageBoxes().empty());
-        EXPECT_EQ(Bytes("data.jub"), FileOf(written));
+        EXPECT_EQ(test::ReadBytes("data.jub"), test::RegisterText(written));
     }
 }
 
