@@ -2,18 +2,21 @@
 #include "ui/find_dlg.h"
 
 #include "res/resource_ids.h"
-#include "res/texts.h"
+
+#include <utility>
 
 namespace jubelio {
 
-CFindDlg::CFindDlg(platform::CDialog* parent) : CDialog(IDD_FIND, parent) {}
+CFindDlg::CFindDlg(platform::CDialog* parent, Language language, std::string text)
+    : CDialog(IDD_FIND, parent), m_text(std::move(text)) {
+    SetTextLanguage(language);
+}
 
-bool CFindDlg::OnInitDialog() {
-    SetWindowText(Text(TextId::kFindCaption, m_language));
-    GetDlgItem(IDC_FIND_LABEL).SetWindowText(Text(TextId::kFindLabel, m_language));
-    GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kCancel, m_language));
-    CDialog::OnInitDialog();
-    return true;
+std::optional<std::string> CFindDlg::Run() {
+    if (DoModal() != platform::IDOK) {
+        return std::nullopt;
+    }
+    return m_text;
 }
 
 void CFindDlg::DoDataExchange(platform::DataExchange& dx) {

@@ -4,23 +4,26 @@
 #include "core/language.h"
 #include "platform/dialog.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
 
 class CFindDlg : public platform::CDialog {
 public:
-    explicit CFindDlg(platform::CDialog* parent = nullptr);
+    // Opens with text in its field: the last one searched for, to search again or change.
+    CFindDlg(platform::CDialog* parent, Language language, std::string text);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
-    // The text shown on opening (the last one searched for, to search again or change); after OK
-    // the text typed.
-    std::string m_text;
+    // Runs the dialog: the text typed after OK, nullopt after Cancel.
+    std::optional<std::string> Run();
 
 protected:
-    bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    using CDialog::DoModal;
+
+    std::string m_text;
 };
 
 } // namespace jubelio

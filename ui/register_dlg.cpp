@@ -46,42 +46,6 @@ constexpr int kPictureSize = 90;
 constexpr std::array<int, 6> kClockFields = {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH,  IDC_CLOCK_DAY,
                                              IDC_CLOCK_HOUR, IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND};
 
-// Which text each menu command and control of the main window carries.
-struct Label {
-    int id;
-    TextId text;
-};
-
-constexpr std::array<Label, 10> kMenuItemLabels = {{
-    {ID_FILE_FIND, TextId::kMenuFind},
-    {ID_FILE_FIND_NEXT, TextId::kMenuFindNext},
-    {ID_FILE_SAVE_BACKUP, TextId::kMenuSaveBackup},
-    {ID_FILE_LOAD_BACKUP, TextId::kMenuLoadBackup},
-    {ID_FILE_IMPORT_CONTACTS, TextId::kMenuImportContacts},
-    {ID_FILE_EXPORT_CALENDAR, TextId::kMenuExportCalendar},
-    {ID_FILE_LANGUAGE, TextId::kMenuLanguage},
-    {ID_FILE_EXIT, TextId::kMenuExit},
-    {ID_HELP_HELP, TextId::kMenuHelpHelp},
-    {ID_HELP_ABOUT, TextId::kMenuAbout},
-}};
-
-constexpr std::array<Label, 14> kControlLabels = {{
-    {IDC_EDIT, TextId::kButtonEdit},
-    {IDC_NEW, TextId::kButtonNew},
-    {IDC_DELETE, TextId::kButtonDelete},
-    {IDC_SAVE, TextId::kButtonSave},
-    {IDC_UNDO_ALL, TextId::kButtonUndoAll},
-    {IDC_EXIT, TextId::kButtonExit},
-    {IDC_HELP, TextId::kButtonHelp},
-    {IDC_IMPORT, TextId::kButtonImport},
-    {IDC_SORT_GROUP, TextId::kSortGroup},
-    {IDC_SORT_ALPHABETICAL, TextId::kLabelAlphabetical},
-    {IDC_SORT_DATE, TextId::kLabelDate},
-    {IDC_SORT_AGE, TextId::kLabelAge},
-    {IDC_SORT_CHRONOLOGICAL, TextId::kLabelChronological},
-    {IDC_REVERSE, TextId::kReverse},
-}};
-
 // The radio buttons of the orders, in the order of their group.
 struct SortButton {
     int id;
@@ -186,7 +150,7 @@ bool CRegisterDlg::OnInitDialog() {
     // A logout or a kill ends the window as its close box does, so unsaved changes are saved.
     platform::InstallTerminationHandler([this] { EndByRequest(); });
 
-    m_dirty = 0;
+    m_dirty = false;
     m_languageCode = ReadStoredLanguage();
     m_model.SetLanguage(LanguageOfCode(m_languageCode));
     ReadToday();
@@ -206,7 +170,7 @@ void CRegisterDlg::OnDestroy() {
     m_destroying = true;
     platform::InstallTerminationHandler([] {});
     CDialog::OnDestroy();
-    if (m_dirty != 0) {
+    if (m_dirty) {
         // The result does not matter: the write goes ahead with the members as they are.
         UpdateData(true);
         const ClosingOutcome closing = m_session.SaveOnClosing(
@@ -215,7 +179,7 @@ void CRegisterDlg::OnDestroy() {
         std::string text;
         unsigned type = platform::MB_OK;
         if (closing.save.step == SaveStep::kSaved) {
-            m_dirty = 0;
+            m_dirty = false;
             ReportSettingError(closing.save.settingError);
         } else {
             if (closing.save.step == SaveStep::kFailed) {
@@ -243,7 +207,7 @@ void CRegisterDlg::OnDestroy() {
 void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
     // The controls show the model's order; its commands change it, so nothing is read back.
     if (!dx.saving()) {
-        int reversed = m_model.Reversed() ? 1 : 0;
+        bool reversed = m_model.Reversed();
         int button = SortButtonOf(m_model.Order());
         dx.Check(IDC_REVERSE, reversed);
         dx.Radio(IDC_SORT_ALPHABETICAL, button);
@@ -347,10 +311,6 @@ void CRegisterDlg::RebuildLists() {
     UpdateData(false);
 }
 
-RegisterModel::Placement CRegisterDlg::InsertRecord(std::string record) {
-    return m_model.Insert(std::move(record));
-}
-
 bool CRegisterDlg::ClockFieldsShown() const {
     // The year field stands for all six: New shows them together.
     const platform::Control& year = const_cast<CRegisterDlg*>(this)->GetDlgItem(IDC_CLOCK_YEAR);
@@ -364,7 +324,7 @@ void CRegisterDlg::ShowClockFields() {
     Invalidate();
 }
 
-bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool reportErrors) {
+bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     RegisterFileRead read;
     if (resolved.ok()) {
@@ -375,11 +335,9 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
         read.error = resolved.error;
     }
     if (!read.opened) {
-        if (reportErrors) {
-            platform::MessageBox(
-                this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(read.error)),
-                std::nullopt, platform::MB_OK);
-        }
+        platform::MessageBox(
+            this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(read.error)),
+            std::nullopt, platform::MB_OK);
         return false;
     }
     UpdateData(false);
@@ -462,7 +420,7 @@ void CRegisterDlg::SaveRegister() {
         m_model.Lists(), [this](SaveQuestion q) { return AskBeforeSaving(q); },
         SettingFromLanguage(m_languageCode));
     if (outcome.step == SaveStep::kSaved) {
-        m_dirty = 0;
+        m_dirty = false;
         ReportSettingError(outcome.settingError);
     } else if (outcome.step == SaveStep::kFailed) {
         platform::MessageBox(this, FailedWriteMessage(kRegisterFileName, outcome), std::nullopt,
@@ -480,53 +438,39 @@ void CRegisterDlg::OnSave() {
 }
 
 void CRegisterDlg::OnUndoAll() {
-    CUndoAllDlg dlg(this);
-    dlg.m_language = Language();
-    if (dlg.DoModal() == platform::IDOK) {
+    if (CUndoAllDlg(this, Language()).Run()) {
         LoadDataFile();
     }
 }
 
 void CRegisterDlg::OnExit() {
-    CQuitDlg dlg(this);
-    dlg.m_language = Language();
-    if (dlg.DoModal() == platform::IDOK) {
+    if (CQuitDlg(this, Language()).Run()) {
         OnOK();
     }
 }
 
 void CRegisterDlg::OnLanguage() {
-    CLanguageDlg dlg(this);
-    dlg.m_language = Language();
-    dlg.m_choice = Language() == jubelio::Language::kNorwegian ? 0 : 1;
-    dlg.m_prompt = Text(TextId::kLanguagePrompt, Language());
-    if (dlg.DoModal() == platform::IDOK) {
-        UpdateData(false);
-        m_dirty = 1;
-        if (dlg.m_chosen) {
-            m_model.SetLanguage(*dlg.m_chosen);
-            m_languageCode = CodeOfLanguage(*dlg.m_chosen);
-        }
-        ApplyLanguage();
+    const std::optional<LanguageChoice> choice = CLanguageDlg(this, Language()).Run();
+    if (!choice) {
+        return;
     }
+    UpdateData(false);
+    m_dirty = true;
+    if (choice->chosen) {
+        m_model.SetLanguage(*choice->chosen);
+        m_languageCode = CodeOfLanguage(*choice->chosen);
+    }
+    ApplyLanguage();
 }
 
 void CRegisterDlg::ApplyLanguage() {
-    SetMenuDropDownText(0, Text(TextId::kMenuFile, Language()));
-    SetMenuDropDownText(1, Text(TextId::kMenuHelp, Language()));
-    for (const Label& label : kMenuItemLabels) {
-        SetMenuItemText(label.id, Text(label.text, Language()));
-    }
-    for (const Label& label : kControlLabels) {
-        GetDlgItem(label.id).SetWindowText(Text(label.text, Language()));
-    }
+    SetTextLanguage(Language());
     // What a screen reader says for the list and the picture, which have no label on screen.
     platform::SetAccessibleName(GetDlgItem(IDC_DISPLAY_LIST),
                                 Text(TextId::kDisplayListName, Language()));
     platform::DescribePicture(*this, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
                               Text(TextId::kPictureDescription, Language()));
     RebuildLists();
-    DrawMenuBar();
 }
 
 void CRegisterDlg::OnHelpButton() {
@@ -542,9 +486,7 @@ void CRegisterDlg::OnProgramHelp() {
 }
 
 void CRegisterDlg::OnAbout() {
-    CAboutDlg dlg(this);
-    dlg.m_language = Language();
-    dlg.DoModal();
+    CAboutDlg(this, Language()).Run();
 }
 
 void CRegisterDlg::OnSysCommand(int command) {

@@ -20,6 +20,23 @@ public:
     CRegisterDlg();
     ~CRegisterDlg() override;
 
+    // What the window holds, for the tests and the benchmark to read: the register, whether it
+    // holds changes not yet written to data.jub, and the language code of the settings profile
+    // as this window will store it.
+    const RegisterModel& Model() const { return m_model; }
+    bool Dirty() const { return m_dirty; }
+    char LanguageCode() const { return m_languageCode; }
+
+protected:
+    int OnCreate() override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+    void OnTimer(int id) override;
+    void OnSysCommand(int command) override;
+    void OnPaint(platform::Painter& painter) override;
+
+private:
     // Keeps the day-change refresh waiting while it lives: a command that holds a list position
     // across its dialog must not see the lists rebuilt under it. A tick that fell into the hold
     // runs when the last hold ends. Every command of this window runs inside one already.
@@ -33,46 +50,6 @@ public:
     private:
         CRegisterDlg& m_dialog;
     };
-
-    // The register as this window holds it.
-    const RegisterModel& Model() const { return m_model; }
-    // 1 while the register holds changes not yet written to data.jub.
-    int Dirty() const { return m_dirty; }
-    // For a caller that takes the changes as dealt with (or as made) without this window's
-    // commands: the save on closing writes data.jub only when the flag is set.
-    void SetDirty(int dirty) { m_dirty = dirty; }
-    // The language code of the settings profile as this window will store it.
-    char LanguageCode() const { return m_languageCode; }
-
-    // Reads a register file into the lists, every record in chronological position. False when
-    // the file could not be read; the lists are then as they were, and with reportErrors the
-    // user has seen why.
-    bool ReadRegisterFile(const std::string& path, bool replace, bool reportErrors);
-    // Writes the record store to a register file, replacing it only once the new contents are
-    // safely on disk, and then stores the language setting. False after a failure, which the
-    // user has then seen.
-    bool WriteRegisterFile(const std::string& path, bool reducedRecords);
-    // Writes data.jub; the dirty flag is cleared only when the write succeeded. A data.jub that
-    // could not be read at start-up, or that someone else changed since this window read or
-    // wrote it, is replaced only after the user said yes.
-    void SaveRegister();
-    // Relabels the window and its menu in the model's language and rebuilds the lists.
-    void ApplyLanguage();
-    // Reads today from the clock, and the clock fields too while they are shown.
-    void ReadToday();
-    // Places every record anew by the model's order, with lines for today in the model's
-    // language, and shows that order in the controls.
-    void RebuildLists();
-    // Inserts a record and its line where the model's order puts it.
-    RegisterModel::Placement InsertRecord(std::string record);
-    Date Today() const { return m_model.Today(); }
-    // Shows the six clock fields; nothing hides them again.
-    void ShowClockFields();
-    bool ClockFieldsShown() const;
-
-    // Ends the window as its close box does (the destroy handler then saves); a dialog open on
-    // top of it is cancelled first. For a termination signal.
-    void EndByRequest();
 
     // Commands of the person editing, of the backup, of Find and of the contacts import and
     // calendar export, each group in a file of its own.
@@ -98,16 +75,32 @@ public:
     void OnSortOrder(SortOrder order);
     void OnReverse();
 
-protected:
-    int OnCreate() override;
-    bool OnInitDialog() override;
-    void OnDestroy() override;
-    void DoDataExchange(platform::DataExchange& dx) override;
-    void OnTimer(int id) override;
-    void OnSysCommand(int command) override;
-    void OnPaint(platform::Painter& painter) override;
+    // Reads a register file into the lists, every record in chronological position. False when
+    // the file could not be read; the lists are then as they were, and the user has seen why.
+    bool ReadRegisterFile(const std::string& path, bool replace);
+    // Writes the record store to a register file, replacing it only once the new contents are
+    // safely on disk, and then stores the language setting. False after a failure, which the
+    // user has then seen.
+    bool WriteRegisterFile(const std::string& path, bool reducedRecords);
+    // Writes data.jub; the dirty flag is cleared only when the write succeeded. A data.jub that
+    // could not be read at start-up, or that someone else changed since this window read or
+    // wrote it, is replaced only after the user said yes.
+    void SaveRegister();
+    // Relabels the window and its menu in the model's language and rebuilds the lists.
+    void ApplyLanguage();
+    // Reads today from the clock, and the clock fields too while they are shown.
+    void ReadToday();
+    // Places every record anew by the model's order, with lines for today in the model's
+    // language, and shows that order in the controls.
+    void RebuildLists();
+    Date Today() const { return m_model.Today(); }
+    // Shows the six clock fields; nothing hides them again.
+    void ShowClockFields();
+    bool ClockFieldsShown() const;
+    // Ends the window as its close box does (the destroy handler then saves); a dialog open on
+    // top of it is cancelled first. For a termination signal.
+    void EndByRequest();
 
-private:
     jubelio::Language Language() const { return m_model.Language(); }
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
@@ -150,7 +143,7 @@ private:
     // The language code as stored, written back unchanged until the language command picks a
     // language.
     char m_languageCode = '\0';
-    int m_dirty = 0;
+    bool m_dirty = false;
     DisplayListView m_view;
     int m_holds = 0;
     // The text Find searches for, and whether this search has said that it went on from the top.

@@ -26,32 +26,29 @@ void CRegisterDlg::PutBackDirectory(const std::optional<std::string>& directory)
 }
 
 void CRegisterDlg::OnSaveBackup() {
-    CSaveBackupDlg dlg(this);
-    dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = Language();
+    CSaveBackupDlg dlg(this, Language(), std::string(kDefaultBackupPath));
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     if (directory) {
         UpdateData(true);
     }
-    if (dlg.DoModal() == platform::IDOK) {
+    if (const std::optional<SaveBackupChoice> choice = dlg.Run()) {
         UpdateData(false);
-        WriteRegisterFile(dlg.m_path, dlg.m_includeMemo == 0);
+        WriteRegisterFile(choice->path, !choice->includeMemo);
     }
     PutBackDirectory(directory);
 }
 
 void CRegisterDlg::OnLoadBackup() {
-    CLoadBackupDlg dlg(this);
-    dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = Language();
-    dlg.m_recordCount = m_model.Count();
+    CLoadBackupDlg dlg(this, Language(), std::string(kDefaultBackupPath), m_model.Count());
     UpdateData(true);
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     // Without a directory to come back to, a chooser could leave data.jub out of reach.
-    if (directory && dlg.DoModal() == platform::IDOK) {
-        m_dirty = 1;
-        UpdateData(false);
-        ReadRegisterFile(dlg.m_path, dlg.m_addToExisting == 0, true);
+    if (directory) {
+        if (const std::optional<LoadBackupChoice> choice = dlg.Run()) {
+            m_dirty = true;
+            UpdateData(false);
+            ReadRegisterFile(choice->path, !choice->addToExisting);
+        }
     }
     PutBackDirectory(directory);
 }

@@ -66,7 +66,7 @@ void CRegisterDlg::ImportContactsFrom(const std::string& path) {
     const ImportResult result = ImportContacts(m_model, *contacts);
     if (result.added > 0) {
         // Unsaved until Save, as after New.
-        m_dirty = 1;
+        m_dirty = true;
         // The import places the new people by the chronological rule; in another order the list
         // is put in the order its buttons show, as a click on them would.
         if (m_model.Order() != SortOrder::kChronological) {

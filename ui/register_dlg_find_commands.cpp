@@ -13,15 +13,13 @@
 namespace jubelio {
 
 void CRegisterDlg::OnFind() {
-    CFindDlg dlg(this);
-    dlg.m_language = Language();
-    dlg.m_text = m_findText;
-    if (dlg.DoModal() != platform::IDOK || dlg.m_text.empty()) {
+    const std::optional<std::string> text = CFindDlg(this, Language(), m_findText).Run();
+    if (!text || text->empty()) {
         return;
     }
     // A search begun in the dialog says once that it went on from the top, even for the text
     // searched for before.
-    m_findText = dlg.m_text;
+    m_findText = *text;
     m_wrapSaid = false;
     FindNextPerson();
 }

@@ -118,7 +118,7 @@ protected:
         RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
             d.ChooseMenuItem(command);
             EXPECT_EQ(fs::current_path(), m_work);
-            EXPECT_EQ(w.Dirty(), 0);
+            EXPECT_FALSE(w.Dirty());
             d.Close();
         });
     }
@@ -164,14 +164,14 @@ TEST_P(ExchangeCommands, ImportAddsThePeopleUnsavedUntilSave) {
         const std::vector<std::string> expected = {kBob, kAnna, kLise, kLukasz, kZoe};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         EXPECT_EQ(ReadBytes(m_work / "data.jub"), before);
 
         d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
         EXPECT_EQ(StoredRecords(w), expected);
 
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         d.Close();
     });
     ASSERT_EQ(m_chooser.seen.size(), 2u);
@@ -196,6 +196,7 @@ TEST_P(ExchangeCommands, ImportKeepsTheOrderTheWindowShows) {
     m_chooser.answer = (m_root / "contacts.vcf").string();
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
+    run.AnswerMessageBox(IDYES); // the save on closing: in UTF-8 from now on, for Łukasz
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
@@ -204,8 +205,7 @@ TEST_P(ExchangeCommands, ImportKeepsTheOrderTheWindowShows) {
         const std::vector<std::string> expected = {kAnna, kBob, kCecilie, kLise, kLukasz, kZoe};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
-        EXPECT_EQ(w.Dirty(), 1);
-        w.SetDirty(0);
+        EXPECT_TRUE(w.Dirty());
         d.Close();
     });
 }

@@ -272,7 +272,7 @@ TEST_P(Find, CancelAndAnEmptyTextChangeNothing) {
         d.Key(Qt::Key_F3);
         d.ChooseMenuItem(ID_FILE_FIND_NEXT);
         EXPECT_EQ(Selected(d), 3);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
 }

@@ -140,7 +140,7 @@ TEST_F(WithoutAYear, TypedEditedShownSavedAndLoadedInBothLanguages) {
             d.ClickItem(IDC_DISPLAY_LIST, 1);
             d.Click(IDC_EDIT);
             ExpectLists(d, {"Anna Lind#7 3 #", "Per Dahl#16 5 1980#"}, c.language);
-            EXPECT_EQ(main.Dirty(), 1);
+            EXPECT_TRUE(main.Dirty());
         });
         EXPECT_EQ(test::ReadBytes("data.jub"),
                   test::RegisterText({"Anna Lind#7 3 #", "Per Dahl#16 5 1980#"}));
@@ -176,7 +176,7 @@ TEST_F(WithoutAYear, SortedInEveryOrderBothWays) {
             }
             ExpectLists(d, c.order);
         }
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
     });
 }
 
