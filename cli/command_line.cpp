@@ -93,7 +93,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         const bool takesArgument = word == "--directory" || word == "--upcoming" ||
                                    word == "--notify" || word == "--export-ics" ||
-                                   word == "--import-vcard" || word == "--alarm";
+                                   word == "--import-vcard" || word == "--export-vdir" ||
+                                   word == "--import-vdir" || word == "--alarm";
         if (attached && !takesArgument) {
             return Error("option '" + std::string(word) + "' takes no argument");
         }
@@ -140,6 +141,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return missing("a file");
             }
             command.file = *file;
+        } else if (word == "--export-vdir" || word == "--import-vdir") {
+            if (!setMode(word == "--export-vdir" ? Mode::ExportVdir : Mode::ImportVdir)) {
+                return Error("only one of the modes may be given");
+            }
+            const auto dir = required();
+            if (!dir || dir->empty()) {
+                return missing("a folder");
+            }
+            command.file = *dir;
         } else if (word == "--with-memo") {
             command.withMemo = true;
         } else if (word == "--alarm") {
@@ -157,11 +167,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Error("unexpected argument '" + std::string(word) + "'");
         }
     }
-    if (command.withMemo && command.mode != Mode::ExportIcs) {
-        return Error("'--with-memo' goes with '--export-ics' only");
+    const bool exports = command.mode == Mode::ExportIcs || command.mode == Mode::ExportVdir;
+    if (command.withMemo && !exports) {
+        return Error("'--with-memo' goes with '--export-ics' or '--export-vdir' only");
     }
-    if (command.alarmDays && command.mode != Mode::ExportIcs) {
-        return Error("'--alarm' goes with '--export-ics' only");
+    if (command.alarmDays && !exports) {
+        return Error("'--alarm' goes with '--export-ics' or '--export-vdir' only");
     }
     return {command, {}};
 }

@@ -24,6 +24,7 @@ struct VCardContact {
     bool nameDecoded = true; // false when the name's character set or encoding is not understood
     int line = 0;            // the line of the card's BEGIN:VCARD, from 1; 0 when not from a file
     bool ended = true;       // false when the file ends before the card's END:VCARD
+    std::string file{};      // the name of the card's file in a folder of contacts; else empty
 };
 
 struct BirthDate {
@@ -53,6 +54,7 @@ struct Refusal {
     RefusalReason reason;
     int line = 0;           // the card's first line in its file; 0 when not known
     char32_t character = 0; // for ControlCharacter: the first one
+    std::string file{};     // the card's file in a folder of contacts; empty for a single file
 };
 
 struct ImportResult {

@@ -1,5 +1,6 @@
 // The contacts import's report in the user's language, for the command line and the window alike:
-// the counts, then one line per contact not added, with its line in the file and its reason.
+// the counts, then one line per contact not added, with its line in the file (and the file, for a
+// folder of contacts) and its reason.
 #pragma once
 
 #include "core/contacts_import.h"
@@ -45,7 +46,11 @@ inline std::string ImportReport(const ImportResult& result, Language language) {
         for (const Refusal& refusal : result.refused) {
             report += "  " + (refusal.name.empty() ? std::string("-") : ShowableText(refusal.name));
             if (refusal.line > 0) {
-                report += text(TextId::kImportLine) + std::to_string(refusal.line) + ")";
+                report += text(TextId::kImportLine) + std::to_string(refusal.line);
+                if (!refusal.file.empty()) {
+                    report += text(TextId::kImportInFile) + ShowableText(refusal.file);
+                }
+                report += ")";
             }
             report += ": " + text(ReasonText(refusal.reason));
             if (refusal.reason == RefusalReason::ControlCharacter) {

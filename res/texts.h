@@ -176,6 +176,8 @@ enum class TextId {
     kRefusedNameUnreadable,
     kRefusedControlCharacter,
     kImportLine,
+    // After the line of a card in a folder of contacts, before its file's name.
+    kImportInFile,
     // Before the import saves over a register file with lines the register does not keep.
     kImportKeptCopy,
     // The import added a name Windows-1252 cannot hold, so the register is UTF-8 from now on.
@@ -534,6 +536,7 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kRefusedControlCharacter, "the name holds a control character, ",
      "navnet har et kontrolltegn, "},
     {TextId::kImportLine, " (line ", " (linje "},
+    {TextId::kImportInFile, " in ", " i "},
     {TextId::kImportKeptCopy,
      "data.jub held lines the register does not keep; the file as it was is copied to: ",
      "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "},

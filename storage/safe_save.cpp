@@ -412,6 +412,18 @@ SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule li
     return result;
 }
 
+SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) {
+    SaveAllResult result;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        result.failure = SafeSave(files[i].path, files[i].bytes, links);
+        if (result.failure.error != 0) {
+            result.failedIndex = i;
+            break;
+        }
+    }
+    return result;
+}
+
 int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written) {
     SaveResult result = SafeSave(path, bytes);
     if (written != nullptr) {
