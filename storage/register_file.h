@@ -127,11 +127,13 @@ struct SaveAllResult {
     std::size_t failedIndex = 0;
 };
 
-// SafeSave for many files with the same guarantees for each: it is replaced only once its new
-// contents are on disk, and keeps its owner, mode and attributes. The files are synced together
-// and each folder once, which makes a thousand new files in a folder cost about as much as
-// writing them plainly. Stops at the first failure: every file is then either as it was or
-// whole with its new contents.
+// SafeSave for many files, with the same guarantees for each: it is replaced only once its new
+// contents are on disk, keeps its owner, mode and attributes, and a file SafeSave would write in
+// place is saved by SafeSave. Sixteen files or more are written beside their targets first and
+// synced together by one syncfs for each file system before the first rename, and each folder is
+// synced once at the end, so that a thousand new files cost a few times what writing them plainly
+// does, not a thousand syncs. Stops at the first failure: every file is then either as it was or
+// whole with its new contents, and no temporary file stays.
 SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files,
                           LinkRule links = LinkRule::kKernelRules);
 
