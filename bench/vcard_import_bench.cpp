@@ -62,8 +62,8 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
     const bool again = state.range(0) != 0;
     const auto count = static_cast<std::size_t>(state.range(1));
     const bench::ScratchFile file("contacts.vcf", ContactsText(count));
-    RegisterLists imported;
-    ImportContacts(imported, ReadContacts(file.Path()), kToday, Language::kEnglish);
+    RegisterModel imported(kToday, Language::kEnglish);
+    ImportContacts(imported, ReadContacts(file.Path()));
     if (imported.Count() != count) {
         state.SkipWithError("the generated contacts were not all added");
         return;
@@ -72,11 +72,10 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
     double import = 0;
     for (auto _ : state) {
         read += bench::TimedFileRead(file.Path());
-        RegisterLists lists = again ? imported : RegisterLists();
+        RegisterModel model = again ? imported : RegisterModel(kToday, Language::kEnglish);
 
         const double start = bench::ThreadMilliseconds();
-        const ImportResult result =
-            ImportContacts(lists, ReadContacts(file.Path()), kToday, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, ReadContacts(file.Path()));
         import += bench::ThreadMilliseconds() - start;
         benchmark::DoNotOptimize(result.added);
     }

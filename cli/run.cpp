@@ -77,9 +77,9 @@ std::optional<Register> ReadRegister() {
              ShowableText(std::getenv(kTodayVariable)) + "'");
         return std::nullopt;
     }
-    Register result{{}, *today, LanguageOfCode(ReadStoredLanguage())};
-    result.read =
-        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
+    const Language language = LanguageOfCode(ReadStoredLanguage());
+    Register result{ReadRegisterForToday(std::string(kRegisterFileName), *today, language), *today,
+                    language};
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
              SystemText(result.read.error));
@@ -94,7 +94,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line :
-         UpcomingLines(reg->read.lists, reg->today, days, reg->language)) {
+         UpcomingLines(reg->read.model.Lists(), reg->today, days, reg->language)) {
         std::cout << ShowableText(line) << "\n";
     }
     std::cout.flush();
@@ -112,9 +112,10 @@ int RunNotify(int days, int argc, char** argv) {
     if (!reg) {
         return kFailed;
     }
+    const RegisterLists& lists = reg->read.model.Lists();
     std::vector<ReminderEntry> entries;
-    for (const UpcomingBirthday& person : UpcomingBirthdays(reg->read.lists, reg->today, days)) {
-        entries.push_back({std::string(ParseRecordView(reg->read.lists.Record(person.index)).name),
+    for (const UpcomingBirthday& person : UpcomingBirthdays(lists, reg->today, days)) {
+        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name),
                            person.age, person.day, person.daysAway});
     }
     if (entries.empty()) {
@@ -135,7 +136,7 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
         return kFailed;
     }
     const CalendarExport calendar =
-        ComposeCalendar(reg->read.lists, withMemo, UtcStampNow(), alarmDays);
+        ComposeCalendar(reg->read.model.Lists(), withMemo, UtcStampNow(), alarmDays);
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
@@ -153,7 +154,7 @@ int RunExportVdir(const std::string& folder, const EventOptions& options) {
     if (!reg) {
         return kFailed;
     }
-    const VdirExport exported = ExportVdir(folder, reg->read.lists, options, UtcStampNow());
+    const VdirExport exported = ExportVdir(folder, reg->read.model.Lists(), options, UtcStampNow());
     for (const std::string& path : exported.leftAlone) {
         std::cerr << "jubelio: written by another program, left as it is: " << path << "\n";
     }
@@ -180,8 +181,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
     if (!reg) {
         return kFailed;
     }
-    const ImportResult result =
-        ImportContacts(reg->read.lists, contacts, reg->today, reg->language);
+    const ImportResult result = ImportContacts(reg->read.model, contacts);
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
@@ -191,7 +191,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
         // The command line cannot ask: it replaces nothing it did not read, and it keeps every
         // name, in UTF-8 when the code page cannot hold one, saying so in the report.
         const SaveOutcome saved = reg->read.session.Save(
-            reg->read.lists, [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
+            reg->read.model.Lists(), [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
         if (saved.step == SaveStep::kDeclined) {
             return Fail(path +
                         " was changed by another program during the import; nothing written");

@@ -1,20 +1,15 @@
 // A new person's record is composed as the New command composes it, with an empty memo list.
-// The chronological rule puts a record before the first one whose key is not below its own. With
-// the running maximum of the keys of the lists as they stand, that is before the first record
-// whose running maximum is not below it; among new records of one key the later comes first.
-// So the new records, sorted by key and latest first, merge into the lists in one pass.
+// Nobody the import adds is the same person as anyone in the register or added before, so the
+// model's load places every one of them.
 #include "core/contacts_import.h"
 
-#include "core/display_line.h"
 #include "core/outside_text.h"
-#include "core/radix_sort.h"
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <unordered_map>
 
 namespace jubelio {
@@ -101,8 +96,6 @@ public:
     }
 
     std::vector<std::string>& Added() { return m_added; }
-    // The keys of the register's records in the lists' order, then those of the added ones.
-    const std::vector<RecordKeys>& Keys() const { return m_keys; }
 
 private:
     void Remember(const RecordKeys& keys) {
@@ -121,46 +114,11 @@ private:
     std::unordered_multimap<std::uint64_t, std::size_t> m_byHash;
 };
 
-// The slots of the lists in the order the chronological rule leaves them once the records from
-// slot `firstNew` on (appended in order of arrival) are inserted one by one. `keys` holds the
-// keys of the first `firstNew` records in the lists' order, then those of the appended ones, so
-// that an appended record's keys stand at its slot.
-std::vector<std::size_t> ChronologicalMerge(const RegisterLists& lists, std::size_t firstNew,
-                                            const std::vector<RecordKeys>& keys, Date today) {
-    struct Arrival {
-        std::int64_t key;
-        std::size_t slot;
-    };
-    std::vector<Arrival> arrivals;
-    arrivals.reserve(lists.Count() - firstNew);
-    for (std::size_t slot = lists.Count(); slot-- > firstNew;) {
-        arrivals.push_back({ChronologicalKey(keys[slot], today), slot});
-    }
-    StableSortByKey(arrivals, [](const Arrival& a) { return a.key; });
-
-    std::vector<std::size_t> order;
-    order.reserve(lists.Count());
-    std::size_t next = 0;
-    std::int64_t reached = std::numeric_limits<std::int64_t>::min();
-    for (std::size_t i = 0; i < firstNew; ++i) {
-        reached = std::max(reached, ChronologicalKey(keys[i], today));
-        for (; next < arrivals.size() && arrivals[next].key <= reached; ++next) {
-            order.push_back(arrivals[next].slot);
-        }
-        order.push_back(lists.Slot(i));
-    }
-    for (; next < arrivals.size(); ++next) {
-        order.push_back(arrivals[next].slot);
-    }
-    return order;
-}
-
 } // namespace
 
-ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
-                            Date today, Language language) {
+ImportResult ImportContacts(RegisterModel& model, const std::vector<VCardContact>& contacts) {
     ImportResult result;
-    People people(lists, contacts.size());
+    People people(model.Lists(), contacts.size());
     for (const VCardContact& contact : contacts) {
         std::string name;
         BirthDate birth;
@@ -179,16 +137,9 @@ ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact
         people.Add(std::move(record), keys);
         ++result.added;
     }
-    if (result.added == 0) {
-        return result;
+    if (result.added > 0) {
+        model.Load(std::move(people.Added()), RegisterModel::LoadMode::kAppend);
     }
-    // Appended first (each takes the next slot), then shown in their places at once.
-    const std::size_t firstNew = lists.Count();
-    for (std::string& record : people.Added()) {
-        std::string line = MakeDisplayLine(record, today, language);
-        lists.Insert(lists.Count(), std::move(record), std::move(line));
-    }
-    lists.Reorder(ChronologicalMerge(lists, firstNew, people.Keys(), today));
     return result;
 }
 

@@ -1,11 +1,11 @@
 // Adding the contacts of a vCard file to the register: each one that has a name the register can
-// hold and a birthday with a year is placed where the chronological rule (New in that order)
-// places it, unless the same person is anywhere in the register already.
+// hold and a birthday with a year is placed by the register model as a load places it (the
+// chronological rule), unless the same person is anywhere in the register already.
 #pragma once
 
 #include "core/calendar.h"
 #include "core/language.h"
-#include "core/register_lists.h"
+#include "core/register_model.h"
 
 #include <optional>
 #include <string>
@@ -64,10 +64,10 @@ struct ImportResult {
 };
 
 // The same-person test looks at the whole register and at the contacts added before, through a
-// hash of name and date numbers; the whole import takes time linear in the sizes of both. The
-// new people stand where inserting them one by one by the chronological rule, forwards, would
-// put them.
-ImportResult ImportContacts(RegisterLists& lists, const std::vector<VCardContact>& contacts,
-                            Date today, Language language);
+// hash of name and date numbers, in time linear in the sizes of both. The new people then go
+// into the model as one load that appends (RegisterModel::Load, kAppend), each where the
+// chronological rule in the model's direction places it; their lines are for the model's day
+// and language.
+ImportResult ImportContacts(RegisterModel& model, const std::vector<VCardContact>& contacts);
 
 } // namespace jubelio

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -51,7 +52,15 @@ void DialogMenus::AddItems(QMenu* into, const std::vector<res::MenuItemTemplate>
         } else if (item.command == 0 && item.text.empty()) {
             into->addSeparator();
         } else {
-            AddItem(into, ToQString(item.text), item.command, DialogAccess::Command);
+            QAction* action =
+                AddItem(into, ToQString(item.text), item.command, DialogAccess::Command);
+            if (!item.shortcut.empty()) {
+                // Shown beside the item; it works while the window is the active one, so that a
+                // dialog opened on top keeps the key to itself.
+                action->setShortcut(
+                    QKeySequence::fromString(ToQString(item.shortcut), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
         }
     }
 }

@@ -89,6 +89,9 @@ struct MenuItemTemplate {
     int command;                         // 0 for a separator or a drop-down
     std::string_view text;               // Windows-1252; '&' marks the access key
     std::vector<MenuItemTemplate> items; // a drop-down's items
+    // The key that sends the command from anywhere in the window, as a desktop writes it beside
+    // the item ("Ctrl+F", "F3"); empty for none.
+    std::string_view shortcut = {};
 };
 
 struct MenuTemplate {

@@ -1,7 +1,5 @@
 // The program's dialog templates: one row per control in template order (which is also the tab
-// order), positions and sizes in dialog units, texts in Windows-1252.
-#include "core/cp1252.h"
-#include "platform/ids.h"
+// order), positions and sizes in dialog units, texts in UTF-8.
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
@@ -13,8 +11,6 @@ namespace jubelio::res {
 namespace {
 
 using enum ControlKind;
-using platform::IDCANCEL;
-using platform::IDOK;
 
 constexpr std::uint32_t kModal = kModalFrame | kCaption | kSystemMenu;
 constexpr std::uint32_t kMainWindow =
@@ -44,8 +40,8 @@ constexpr std::string_view kSansSerif = "MS Sans Serif";
 constexpr std::string_view kProgramName = Text(TextId::kCaption, Language::kEnglish);
 
 // clang-format off
-const std::array<DialogTemplate, 10>& Templates() {
-    static const std::array<DialogTemplate, 10> templates = {{
+const std::array<DialogTemplate, 11>& Templates() {
+    static const std::array<DialogTemplate, 11> templates = {{
         {IDD_ABOUTBOX, 230, 105, kModal, "Om Jubelio", kSansSerif, 8, 0, {
             {IDC_STATIC,     Icon,        11, 17,  21, 20, 0, "", IDI_JUBELIO},
             {IDOK,           PushButton, 191,  7,  32, 14, kDefault | kGroup, "OK"},
@@ -174,6 +170,13 @@ const std::array<DialogTemplate, 10>& Templates() {
             {IDC_UNDO_HELP,     PushButton, 129, 42, 50, 14, kTabStop, "&Hjelp"},
             {IDC_UNDO_QUESTION, StaticText,  17, 15, 80, 36, 0,
                 "Angre alt og gå tilbake til siste lagring?"},
+        }},
+
+        {IDD_FIND, 222, 47, kModal, "Find", kSansSerif, 8, 0, {
+            {IDC_FIND_LABEL, StaticText,   7,  9, 150,  8, 0, "&Name contains:", 0, IDC_FIND_TEXT},
+            {IDC_FIND_TEXT,  Edit,         7, 20, 150, 14, kField, ""},
+            {IDOK,           PushButton, 165,  7,  50, 14, kDefault, "OK"},
+            {IDCANCEL,       PushButton, 165, 24,  50, 14, kTabStop, "&Cancel"},
         }},
     }};
     return templates;

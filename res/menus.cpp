@@ -14,10 +14,14 @@ const std::array<MenuTemplate, 1>& Menus() {
     static const std::array<MenuTemplate, 1> menus = {{
         {IDR_MAINMENU, {
             {0, "&File", {
-                {ID_FILE_SAVE_BACKUP, "&Save to backup", {}},
-                {ID_FILE_LOAD_BACKUP, "&Load Backup", {}},
-                {ID_FILE_LANGUAGE,    "L&anguage", {}},
-                {ID_FILE_EXIT,        "E&xit", {}},
+                {ID_FILE_FIND,            "&Find…", {}, "Ctrl+F"},
+                {ID_FILE_FIND_NEXT,       "Find &next", {}, "F3"},
+                {ID_FILE_SAVE_BACKUP,     "&Save to backup", {}},
+                {ID_FILE_LOAD_BACKUP,     "&Load Backup", {}},
+                {ID_FILE_IMPORT_CONTACTS, "&Import contacts (vCard)…", {}},
+                {ID_FILE_EXPORT_CALENDAR, "&Export calendar (iCalendar)…", {}},
+                {ID_FILE_LANGUAGE,        "L&anguage", {}},
+                {ID_FILE_EXIT,            "E&xit", {}},
             }},
             {0, "&Hjelp", {
                 {ID_HELP_HELP,  "&Hjelp", {}},

@@ -70,6 +70,24 @@ enum class TextId {
     kMenuExit,
     kMenuHelpHelp,
     kMenuAbout,
+    kMenuFind,
+    kMenuFindNext,
+    kMenuImportContacts,
+    kMenuExportCalendar,
+    // The Find dialog and what Find says; the text searched for follows kFindNothing.
+    kFindCaption,
+    kFindLabel,
+    kFindNothing,
+    kFindWrapped,
+    // The window's contacts import and calendar export: their file choosers, and messages that a
+    // path or a list of names follows.
+    kImportChooserTitle,
+    kVCardFiles,
+    kNotVCardFile,
+    kExportChooserTitle,
+    kICalendarFiles,
+    kExportSkipped,
+    kLinkOfAnotherUser,
     // What a screen reader says for the main window's list and picture.
     kDisplayListName,
     kPictureDescription,
@@ -138,11 +156,15 @@ enum class TextId {
     kSaveBackupIncludeMemo,
     kSaveBackupChooserTitle,
     kSaveBackupHelp,
-    // The help texts of the main window (the double-click sentence only when it lists people),
-    // the program help (the feedback address follows) and the About text (around the author).
+    // The help texts of the main window (the double-click sentence only when it lists people,
+    // then a paragraph on each of the File menu's Find, import and export), the program help (the
+    // feedback address follows) and the About text (around the author).
     kMainHelpIntro,
     kMainHelpDoubleClick,
     kMainHelpRest,
+    kMainHelpFind,
+    kMainHelpImport,
+    kMainHelpExport,
     kProgramHelp,
     kAboutWhat,
     kAboutWrittenBy,
@@ -293,6 +315,32 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kMenuExit, "E&xit", "&Slutt"},
     {TextId::kMenuHelpHelp, "&Help", "&Hjelp"},
     {TextId::kMenuAbout, "&About", "&Om Jubelio"},
+    // In Norwegian S is Slutt's.
+    {TextId::kMenuFind, "&Find…", "Sø&k…"},
+    {TextId::kMenuFindNext, "Find &next", "Søk &videre"},
+    {TextId::kMenuImportContacts, "&Import contacts (vCard)…", "&Importer kontakter (vCard)…"},
+    {TextId::kMenuExportCalendar, "&Export calendar (iCalendar)…",
+     "&Eksporter kalender (iCalendar)…"},
+    {TextId::kFindCaption, "Find", "Søk"},
+    {TextId::kFindLabel, "&Name contains:", "&Navnet inneholder:"},
+    {TextId::kFindNothing, "No name in the list contains: ", "Ingen navn i listen inneholder: "},
+    {TextId::kFindWrapped, "The search passed the end of the list and went on from the top.",
+     "Søket nådde slutten av listen og fortsatte fra toppen."},
+    {TextId::kImportChooserTitle, "Import contacts (vCard)", "Importer kontakter (vCard)"},
+    {TextId::kVCardFiles, "vCard files *.vcf", "vCard-filer *.vcf"},
+    {TextId::kNotVCardFile, "This file is not a vCard file: ", "Filen er ikke en vCard-fil: "},
+    {TextId::kExportChooserTitle, "Export calendar (iCalendar)", "Eksporter kalender (iCalendar)"},
+    {TextId::kICalendarFiles, "iCalendar files *.ics", "iCalendar-filer *.ics"},
+    {TextId::kExportSkipped,
+     "The calendar was written. These people have no date of birth it can use and are not in "
+     "it:\n",
+     "Kalenderen er skrevet. Disse personene har ingen fødselsdato den kan bruke, og er ikke med "
+     "i den:\n"},
+    {TextId::kLinkOfAnotherUser,
+     "It is a symbolic link of another user, which is not followed, so that nobody can lead the "
+     "export onto a file of theirs.",
+     "Den er en symbolsk lenke som tilhører en annen bruker. Den følges ikke, så ingen kan lede "
+     "eksporten over i en fil som er deres."},
     {TextId::kDisplayListName, "Birthdays", "Fødselsdager"},
     {TextId::kPictureDescription, "Birthday cake with one candle above a large red J",
      "Bursdagskake med ett lys over en stor rød J"},
@@ -469,6 +517,24 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "individuals. \n",
      "Legg til en ny person ved å trykke \"Ny\" og fylle ut feltene i dialogvinduet som \n"
      "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."},
+    {TextId::kMainHelpFind,
+     "\nFile, Find (Ctrl+F) selects the next person whose name holds the text you type, whatever "
+     "its case and accents; F3 finds the next one, on from the top after the last. \n",
+     "\n\nFil, Søk (Ctrl+F) velger neste person med et navn som inneholder teksten du skriver, "
+     "uansett store og små bokstaver og aksenter; F3 finner den neste, og etter den siste går "
+     "søket videre fra toppen."},
+    {TextId::kMainHelpImport,
+     "\nFile, Import contacts (vCard) adds the people of a vCard file who have a name and a "
+     "birthday with a year, unless they are in the list already, and lists the others; Save "
+     "keeps them. \n",
+     "\n\nFil, Importer kontakter (vCard) legger til personene i en vCard-fil som har navn og "
+     "fødselsdag med år, om de ikke alt står i listen, og viser de andre; Lagre tar vare på "
+     "dem."},
+    {TextId::kMainHelpExport,
+     "\nFile, Export calendar (iCalendar) writes every birthday to a calendar file as a yearly "
+     "event. \n",
+     "\n\nFil, Eksporter kalender (iCalendar) skriver alle fødselsdagene til en kalenderfil som "
+     "årlige hendelser."},
     {TextId::kProgramHelp,
      "Jubelio help\n\n"
      "This program is meant to help you remember your \n"

@@ -36,7 +36,10 @@ constexpr std::size_t kAboutArea = 1000;
 constexpr std::size_t MainHelpLength(Language language) {
     return Text(TextId::kMainHelpIntro, language).size() +
            Text(TextId::kMainHelpDoubleClick, language).size() +
-           Text(TextId::kMainHelpRest, language).size();
+           Text(TextId::kMainHelpRest, language).size() +
+           Text(TextId::kMainHelpFind, language).size() +
+           Text(TextId::kMainHelpImport, language).size() +
+           Text(TextId::kMainHelpExport, language).size();
 }
 
 constexpr std::size_t AboutLength(Language language) {
@@ -71,6 +74,13 @@ std::string MainWindowHelpText(Language language, bool registerHasPeople) {
         text += Text(TextId::kMainHelpDoubleClick, language);
     }
     text += Text(TextId::kMainHelpRest, language);
+    return text;
+}
+
+std::string MainWindowCommandsHelpText(Language language) {
+    std::string text(Text(TextId::kMainHelpFind, language));
+    text += Text(TextId::kMainHelpImport, language);
+    text += Text(TextId::kMainHelpExport, language);
     return text;
 }
 

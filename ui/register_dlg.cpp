@@ -2,7 +2,6 @@
 // register file as the window reads and writes it, save, undo all, exit, language and help.
 #include "ui/register_dlg.h"
 
-#include "core/display_order.h"
 #include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/file_name.h"
@@ -53,9 +52,13 @@ struct Label {
     TextId text;
 };
 
-constexpr std::array<Label, 6> kMenuItemLabels = {{
+constexpr std::array<Label, 10> kMenuItemLabels = {{
+    {ID_FILE_FIND, TextId::kMenuFind},
+    {ID_FILE_FIND_NEXT, TextId::kMenuFindNext},
     {ID_FILE_SAVE_BACKUP, TextId::kMenuSaveBackup},
     {ID_FILE_LOAD_BACKUP, TextId::kMenuLoadBackup},
+    {ID_FILE_IMPORT_CONTACTS, TextId::kMenuImportContacts},
+    {ID_FILE_EXPORT_CALENDAR, TextId::kMenuExportCalendar},
     {ID_FILE_LANGUAGE, TextId::kMenuLanguage},
     {ID_FILE_EXIT, TextId::kMenuExit},
     {ID_HELP_HELP, TextId::kMenuHelpHelp},
@@ -78,6 +81,29 @@ constexpr std::array<Label, 14> kControlLabels = {{
     {IDC_SORT_CHRONOLOGICAL, TextId::kLabelChronological},
     {IDC_REVERSE, TextId::kReverse},
 }};
+
+// The radio buttons of the orders, in the order of their group.
+struct SortButton {
+    int id;
+    SortOrder order;
+};
+
+constexpr std::array<SortButton, 4> kSortButtons = {{
+    {IDC_SORT_ALPHABETICAL, SortOrder::kAlphabetical},
+    {IDC_SORT_DATE, SortOrder::kDate},
+    {IDC_SORT_AGE, SortOrder::kAge},
+    {IDC_SORT_CHRONOLOGICAL, SortOrder::kChronological},
+}};
+
+// The place in the radio group of the button that shows the order.
+int SortButtonOf(SortOrder order) {
+    for (std::size_t button = 0; button < kSortButtons.size(); ++button) {
+        if (kSortButtons[button].order == order) {
+            return static_cast<int>(button);
+        }
+    }
+    return -1;
+}
 
 // A path as the user reads it; a name the code page cannot hold is shown as the bytes it is.
 std::string Displayable(const std::string& fileName) {
@@ -108,14 +134,16 @@ CRegisterDlg::CRegisterDlg() : CDialog(IDD_REGISTER) {
     WireCommand(ID_FILE_SAVE_BACKUP, &CRegisterDlg::OnSaveBackup);
     WireCommand(ID_FILE_LOAD_BACKUP, &CRegisterDlg::OnLoadBackup);
     WireCommand(ID_FILE_LANGUAGE, &CRegisterDlg::OnLanguage);
+    WireCommand(ID_FILE_FIND, &CRegisterDlg::OnFind);
+    WireCommand(ID_FILE_FIND_NEXT, &CRegisterDlg::OnFindNext);
+    WireCommand(ID_FILE_IMPORT_CONTACTS, &CRegisterDlg::OnImportContacts);
+    WireCommand(ID_FILE_EXPORT_CALENDAR, &CRegisterDlg::OnExportCalendar);
     WireCommand(ID_HELP_HELP, &CRegisterDlg::OnProgramHelp);
     WireCommand(ID_HELP_ABOUT, &CRegisterDlg::OnAbout);
-    const std::array<int, 4> sortButtons = {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE,
-                                            IDC_SORT_CHRONOLOGICAL};
-    for (int mode = 0; mode < static_cast<int>(sortButtons.size()); ++mode) {
-        OnCommand(sortButtons[static_cast<std::size_t>(mode)], [this, mode] {
+    for (std::size_t button = 0; button < kSortButtons.size(); ++button) {
+        OnCommand(kSortButtons[button].id, [this, order = kSortButtons[button].order] {
             DayChangeHold hold(*this);
-            OnSortMode(mode);
+            OnSortOrder(order);
         });
     }
     OnNotify(IDC_DISPLAY_LIST, platform::Notification::DoubleClick, [this] {
@@ -158,7 +186,6 @@ bool CRegisterDlg::OnInitDialog() {
     // A logout or a kill ends the window as its close box does, so unsaved changes are saved.
     platform::InstallTerminationHandler([this] { EndByRequest(); });
 
-    m_sortMode = kSortChronological;
     m_dirty = 0;
     m_languageCode = ReadStoredLanguage();
     m_model.SetLanguage(LanguageOfCode(m_languageCode));
@@ -214,8 +241,13 @@ void CRegisterDlg::OnDestroy() {
 }
 
 void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Check(IDC_REVERSE, m_reverse);
-    dx.Radio(IDC_SORT_ALPHABETICAL, m_sortMode);
+    // The controls show the model's order; its commands change it, so nothing is read back.
+    if (!dx.saving()) {
+        int reversed = m_model.Reversed() ? 1 : 0;
+        int button = SortButtonOf(m_model.Order());
+        dx.Check(IDC_REVERSE, reversed);
+        dx.Radio(IDC_SORT_ALPHABETICAL, button);
+    }
     dx.Integer(IDC_CLOCK_YEAR, m_clockYear);
     dx.Integer(IDC_CLOCK_DAY, m_clockDay);
     dx.Integer(IDC_CLOCK_MINUTE, m_clockMinute);
@@ -310,19 +342,12 @@ void CRegisterDlg::EndByRequest() {
     OnCancel();
 }
 
-void CRegisterDlg::TakeOrderFields() {
-    m_model.SetSortMode(m_sortMode);
-    m_model.SetReverse(m_reverse);
-}
-
 void CRegisterDlg::RebuildLists() {
-    TakeOrderFields();
     m_model.Rebuild();
     UpdateData(false);
 }
 
 RegisterModel::Placement CRegisterDlg::InsertRecord(std::string record) {
-    TakeOrderFields();
     return m_model.Insert(std::move(record));
 }
 
@@ -343,7 +368,6 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     RegisterFileRead read;
     if (resolved.ok()) {
-        TakeOrderFields();
         read = m_session.LoadOther(resolved.fileName, m_model,
                                    replace ? RegisterModel::LoadMode::kReplace
                                            : RegisterModel::LoadMode::kAppend);
@@ -363,7 +387,6 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
 }
 
 int CRegisterDlg::LoadDataFile() {
-    TakeOrderFields();
     const int error = m_session.Load(m_model);
     if (error == 0) {
         UpdateData(false);
@@ -507,7 +530,9 @@ void CRegisterDlg::ApplyLanguage() {
 }
 
 void CRegisterDlg::OnHelpButton() {
-    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0),
+    platform::MessageBox(this,
+                         MainWindowHelpText(Language(), m_model.Count() > 0) +
+                             MainWindowCommandsHelpText(Language()),
                          Text(TextId::kCaption, Language()), platform::MB_OK);
 }
 
@@ -531,14 +556,14 @@ void CRegisterDlg::OnSysCommand(int command) {
     CDialog::OnSysCommand(command);
 }
 
-void CRegisterDlg::OnSortMode(int sortMode) {
-    m_sortMode = sortMode;
+void CRegisterDlg::OnSortOrder(SortOrder order) {
+    m_model.SetOrder(order);
     RebuildLists();
     UpdateData(false);
 }
 
 void CRegisterDlg::OnReverse() {
-    m_reverse = m_reverse == 0 ? 1 : 0;
+    m_model.SetReversed(!m_model.Reversed());
     RebuildLists();
 }
 
@@ -552,7 +577,6 @@ void CRegisterDlg::OnImport() {
                              platform::MB_OK);
         return;
     }
-    TakeOrderFields();
     m_model.Load(std::move(read.records), RegisterModel::LoadMode::kAppend);
 }
 

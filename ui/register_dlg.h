@@ -10,6 +10,7 @@
 #include "storage/register_session.h"
 #include "ui/display_list_view.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
@@ -59,10 +60,10 @@ public:
     void ApplyLanguage();
     // Reads today from the clock, and the clock fields too while they are shown.
     void ReadToday();
-    // Places every record anew by the order the controls show, with lines for today in the
-    // model's language.
+    // Places every record anew by the model's order, with lines for today in the model's
+    // language, and shows that order in the controls.
     void RebuildLists();
-    // Inserts a record and its line where the order the controls show puts it.
+    // Inserts a record and its line where the model's order puts it.
     RegisterModel::Placement InsertRecord(std::string record);
     Date Today() const { return m_model.Today(); }
     // Shows the six clock fields; nothing hides them again.
@@ -73,12 +74,17 @@ public:
     // top of it is cancelled first. For a termination signal.
     void EndByRequest();
 
-    // Commands of the person editing and of the backup, each in a file of its own.
+    // Commands of the person editing, of the backup, of Find and of the contacts import and
+    // calendar export, each group in a file of its own.
     void OnNew();
     void OnEdit();
     void OnDelete();
     void OnSaveBackup();
     void OnLoadBackup();
+    void OnFind();
+    void OnFindNext();
+    void OnImportContacts();
+    void OnExportCalendar();
 
     // Commands defined with the window.
     void OnSave();
@@ -89,7 +95,7 @@ public:
     void OnProgramHelp();
     void OnAbout();
     void OnImport();
-    void OnSortMode(int sortMode);
+    void OnSortOrder(SortOrder order);
     void OnReverse();
 
 protected:
@@ -103,9 +109,6 @@ protected:
 
 private:
     jubelio::Language Language() const { return m_model.Language(); }
-    // The model takes the sort mode and reverse flag the controls last exchanged before each
-    // change of its lists, so that it places records as the controls show.
-    void TakeOrderFields();
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
@@ -120,10 +123,21 @@ private:
     std::string FailedWriteMessage(std::string_view path, const SaveOutcome& outcome) const;
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
+    // Selects and shows the next person whose name holds m_findText, or says that none does.
+    void FindNextPerson();
+    // Back to the directory a command started in, after a file chooser moved the working
+    // directory to the folder chosen: data.jub is found through it. The directory is remembered
+    // by the file system's own name for it, so that any folder comes back.
+    void PutBackDirectory(const std::optional<std::string>& directory);
+    // Adds the contacts of the vCard file chosen (as the chooser names it) to the register and
+    // shows the import's report; a file that cannot be read or is no vCard file is told.
+    void ImportContactsFrom(const std::string& path);
+    // Writes the register as a calendar to the file chosen (as the chooser names it); a failure
+    // and the people left out are told.
+    void ExportCalendarTo(const std::string& path);
 
-    // Exchanged with the controls by UpdateData.
-    int m_reverse = 0;
-    int m_sortMode = -1;
+    // Exchanged with the controls by UpdateData. The order and its direction are the model's:
+    // the controls only show them.
     int m_clockYear = 0;
     int m_clockDay = 0;
     int m_clockMinute = 0;
@@ -139,6 +153,9 @@ private:
     int m_dirty = 0;
     DisplayListView m_view;
     int m_holds = 0;
+    // The text Find searches for, and whether this search has said that it went on from the top.
+    std::string m_findText;
+    bool m_wrapSaid = false;
     bool m_tickWaiting = false;
     bool m_endRequested = false;
     bool m_destroying = false;

@@ -15,17 +15,15 @@ namespace {
 
 constexpr std::string_view kDefaultBackupPath = "A:\\data.jub";
 
-// The file choosers move the working directory to the folder chosen; data.jub is found through
-// it, so it has to be where it was before the command. The directory is remembered by the file
-// system's own name for it, so that any folder comes back, whatever characters its name holds.
-void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>& directory) {
+} // namespace
+
+void CRegisterDlg::PutBackDirectory(const std::optional<std::string>& directory) {
     if (!directory || !platform::SetWorkingDirectoryName(*directory)) {
-        platform::MessageBox(&owner, Text(TextId::kCannotChangeDirectory, Language::kEnglish),
+        platform::MessageBox(this,
+                             Text(TextId::kCannotChangeDirectory, jubelio::Language::kEnglish),
                              std::nullopt, platform::MB_OK);
     }
 }
-
-} // namespace
 
 void CRegisterDlg::OnSaveBackup() {
     CSaveBackupDlg dlg(this);
@@ -39,7 +37,7 @@ void CRegisterDlg::OnSaveBackup() {
         UpdateData(false);
         WriteRegisterFile(dlg.m_path, dlg.m_includeMemo == 0);
     }
-    PutBackDirectory(*this, directory);
+    PutBackDirectory(directory);
 }
 
 void CRegisterDlg::OnLoadBackup() {
@@ -55,7 +53,7 @@ void CRegisterDlg::OnLoadBackup() {
         UpdateData(false);
         ReadRegisterFile(dlg.m_path, dlg.m_addToExisting == 0, true);
     }
-    PutBackDirectory(*this, directory);
+    PutBackDirectory(directory);
 }
 
 } // namespace jubelio

@@ -124,7 +124,6 @@ void CRegisterDlg::OnEdit() {
         ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
     // A person gone meanwhile is only inserted. Refused as the same person as another one
     // already in the register, the person edited stays where it was.
-    TakeOrderFields();
     const RegisterModel::Placement placement = m_model.Replace(at, std::move(record));
     if (!placement.placed) {
         // The person edited is still where they were.

@@ -246,7 +246,7 @@ TEST_F(ProgramTest, UpcomingOnTheDaySetAroundTheLeapDay) {
             m_env["JUBELIO_TODAY"] = text;
             const RegisterToday reg = ReadRegisterForToday(Work() + "/data.jub", day, language);
             std::string expected;
-            for (const std::string& line : UpcomingLines(reg.lists, day, 2, language)) {
+            for (const std::string& line : UpcomingLines(reg.model.Lists(), day, 2, language)) {
                 expected += line + "\n";
             }
             const Result result = RunIn({"--upcoming", "2"});

@@ -3,7 +3,7 @@
 #include "core/birthdays_ahead.h"
 
 #include "core/display_line.h"
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The insertion rules of the four orders: comparisons, the place among equal keys, which records
 // the same-person test sees, and the rebuild that drops repeated persons and swaps equals.
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include "core/cp1252.h"
 #include "core/display_line.h"

@@ -6,9 +6,9 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOne) {
             keys.push_back(KeysOf(record));
         }
         Records computed;
-        for (const std::size_t i : OrderFromEmpty(records, keys, sortMode, reverse, today)) {
+        for (const std::size_t i :
+             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
             computed.push_back(records[i]);
         }
         ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
@@ -192,8 +193,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
 
         RegisterLists lists;
         RegisterModel model(today, Language::kEnglish);
-        model.SetSortMode(sortMode);
-        model.SetReverse(reverse);
+        model.SetOrder(OrderOfSortMode(sortMode));
+        model.SetReversed(reverse != 0);
         for (const std::string& record : records) {
             InsertRecord(lists, record, "", sortMode, reverse, today);
             model.Insert(record);
@@ -203,7 +204,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
             keys.push_back(KeysOf(record));
         }
         Records computed;
-        for (const std::size_t i : OrderFromEmpty(records, keys, sortMode, reverse, today)) {
+        for (const std::size_t i :
+             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
             computed.push_back(records[i]);
         }
         ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
@@ -225,6 +227,9 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
         LastInsertion last;
         expected.SetObserver(&last);
         std::string trace;
+        // The order as the literal rules take it; the model gets it as its own order.
+        int sortMode = kSortChronological;
+        int reverse = 0;
 
         for (int step = 0; step < 12; ++step) {
             const std::size_t what = maker.Below(7);
@@ -234,7 +239,7 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
             };
             const auto insertExpected = [&](const std::string& record, int mode) {
                 const std::size_t before = expected.Count();
-                InsertRecord(expected, record, line(record), mode, model.Reverse(), today);
+                InsertRecord(expected, record, line(record), mode, reverse, today);
                 return expected.Count() > before;
             };
 
@@ -258,9 +263,11 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
             } else if (what == 2) {
                 const int change = static_cast<int>(maker.Below(4));
                 if (change == 0) {
-                    model.SetSortMode(maker.SortMode());
+                    sortMode = maker.SortMode();
+                    model.SetOrder(OrderOfSortMode(sortMode));
                 } else if (change == 1) {
-                    model.SetReverse(maker.Reverse());
+                    reverse = maker.Reverse();
+                    model.SetReversed(reverse != 0);
                 } else if (change == 2) {
                     today = maker.Today();
                     model.SetToday(today);
@@ -268,11 +275,11 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
                     language = maker.Language();
                     model.SetLanguage(language);
                 }
-                RebuildLists(expected, model.SortMode(), model.Reverse(), today, language);
+                RebuildLists(expected, sortMode, reverse, today, language);
                 model.Rebuild();
             } else if (what == 3 || what == 4) {
                 const std::string record = maker.Record();
-                const bool placed = insertExpected(record, model.SortMode());
+                const bool placed = insertExpected(record, sortMode);
                 const RegisterModel::Placement placement = model.Insert(record);
                 ASSERT_EQ(placement.placed, placed) << trace;
                 if (placed) {
@@ -286,7 +293,7 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
                 const std::string originalLine = expected.Line(at);
                 const std::string record = maker.Record();
                 expected.Delete(at);
-                const bool placed = insertExpected(record, model.SortMode());
+                const bool placed = insertExpected(record, sortMode);
                 if (!placed && at < model.Count()) {
                     expected.Insert(at, original, originalLine);
                 }
@@ -331,7 +338,7 @@ TEST(RegisterModelTest, LoadsAndRebuildsReachTheObserverAsOneResetEach) {
     EXPECT_EQ(observer.resets, 1);
     EXPECT_EQ(observer.lastCount, 2u);
     model.Load({"Cy#2 2 1990#", "Di#5 5 1950#"}, RegisterModel::LoadMode::kAppend);
-    model.SetSortMode(kSortAlphabetical);
+    model.SetOrder(SortOrder::kAlphabetical);
     model.Rebuild();
     EXPECT_EQ(observer.resets, 3);
     EXPECT_EQ(observer.lastCount, 4u);

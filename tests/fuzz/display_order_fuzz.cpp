@@ -7,7 +7,6 @@
 // none, and lists placed by the current rule are sorted by its keys.
 #include "core/calendar.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
@@ -16,6 +15,7 @@
 #include "core/utf8.h"
 #include "fuzz_check.h"
 #include "lists_compare.h"
+#include "tests/support/literal_order.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -44,7 +44,8 @@ void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today
         records.push_back(lists.Record(i));
         keys.push_back(KeysOf(records.back()));
     }
-    const std::vector<std::size_t> order = OrderFromEmpty(records, keys, sortMode, reverse, today);
+    const std::vector<std::size_t> order =
+        OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today);
     lists.Clear();
     for (const std::size_t i : order) {
         lists.Insert(lists.Count(), records[i], MakeDisplayLine(records[i], today, language));

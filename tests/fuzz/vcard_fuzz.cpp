@@ -6,13 +6,13 @@
 // again adds nobody; the report holds no control character but its line feeds.
 #include "core/contacts_import.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "core/utf8.h"
 #include "fuzz_check.h"
 #include "res/import_report.h"
 #include "storage/vcard_reader.h"
+#include "tests/support/literal_order.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,13 +25,10 @@ namespace {
 
 constexpr Date kToday{2000, 2, 29};
 
-RegisterLists StartingRegister() {
-    RegisterLists lists;
-    for (const std::string record : {"Ann#1 1 1970#", "Bo#29 2 2000# #1999 x"}) {
-        InsertChronological(lists, record, MakeDisplayLine(record, kToday, Language::kEnglish), 0,
-                            kToday);
-    }
-    return lists;
+RegisterModel StartingRegister() {
+    RegisterModel model(kToday, Language::kEnglish);
+    model.Load({"Ann#1 1 1970#", "Bo#29 2 2000# #1999 x"}, RegisterModel::LoadMode::kReplace);
+    return model;
 }
 
 // What the import must leave: each contact that passes the checks inserted by the literal
@@ -81,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         lastLine = contact.line;
     }
 
-    const RegisterLists before = StartingRegister();
-    RegisterLists lists = before;
-    const ImportResult result = ImportContacts(lists, *contacts, kToday, Language::kEnglish);
+    const RegisterModel start = StartingRegister();
+    const RegisterLists& before = start.Lists();
+    RegisterModel model = start;
+    const RegisterLists& lists = model.Lists();
+    const ImportResult result = ImportContacts(model, *contacts);
     Require(result.added + result.alreadyThere + static_cast<int>(result.refused.size()) ==
                 static_cast<int>(contacts->size()),
             "every contact is added, already there or refused");
@@ -117,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(!HoldsControlCharacter(lists.Record(i)), "no record holds a control character");
     }
 
-    const ImportResult again = ImportContacts(lists, *contacts, kToday, Language::kEnglish);
+    const ImportResult again = ImportContacts(model, *contacts);
     Require(again.added == 0 && again.alreadyThere == result.added + result.alreadyThere,
             "importing the same contacts again adds nobody");
 

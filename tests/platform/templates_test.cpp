@@ -26,9 +26,9 @@ using namespace jubelio::res;
 using testing::DialogDriver;
 using testing::ScriptedRun;
 
-constexpr int kTemplateIds[] = {IDD_ABOUTBOX,   IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
-                                IDD_MEMO_ENTRY, IDD_QUIT,     IDD_SAVE_BACKUP,    IDD_LOAD_BACKUP,
-                                IDD_LANGUAGE,   IDD_UNDO_ALL};
+constexpr int kTemplateIds[] = {
+    IDD_ABOUTBOX,    IDD_REGISTER,    IDD_DELETE_CONFIRM, IDD_PERSON,   IDD_MEMO_ENTRY, IDD_QUIT,
+    IDD_SAVE_BACKUP, IDD_LOAD_BACKUP, IDD_LANGUAGE,       IDD_UNDO_ALL, IDD_FIND};
 
 bool WidgetFitsKind(QWidget* widget, const ControlTemplate& control) {
     switch (control.kind) {

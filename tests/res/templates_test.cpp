@@ -21,9 +21,9 @@ namespace {
 using platform::IDCANCEL;
 using platform::IDOK;
 
-constexpr int kTemplateIds[] = {IDD_ABOUTBOX,   IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
-                                IDD_MEMO_ENTRY, IDD_QUIT,     IDD_SAVE_BACKUP,    IDD_LOAD_BACKUP,
-                                IDD_LANGUAGE,   IDD_UNDO_ALL};
+constexpr int kTemplateIds[] = {
+    IDD_ABOUTBOX,    IDD_REGISTER,    IDD_DELETE_CONFIRM, IDD_PERSON,   IDD_MEMO_ENTRY, IDD_QUIT,
+    IDD_SAVE_BACKUP, IDD_LOAD_BACKUP, IDD_LANGUAGE,       IDD_UNDO_ALL, IDD_FIND};
 
 const DialogTemplate& Get(int id) {
     const DialogTemplate* t = FindDialogTemplate(id);
@@ -279,7 +279,8 @@ TEST(Menu, MainWindowMenuHasBothDropDownsWithTheirCommands) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->items.size(), 2u);
     const std::vector<std::vector<int>> expected = {
-        {ID_FILE_SAVE_BACKUP, ID_FILE_LOAD_BACKUP, ID_FILE_LANGUAGE, ID_FILE_EXIT},
+        {ID_FILE_FIND, ID_FILE_FIND_NEXT, ID_FILE_SAVE_BACKUP, ID_FILE_LOAD_BACKUP,
+         ID_FILE_IMPORT_CONTACTS, ID_FILE_EXPORT_CALENDAR, ID_FILE_LANGUAGE, ID_FILE_EXIT},
         {ID_HELP_HELP, ID_HELP_ABOUT}};
     std::set<int> commands;
     for (std::size_t i = 0; i < menu->items.size(); ++i) {

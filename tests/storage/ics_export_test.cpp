@@ -4,7 +4,7 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>

@@ -108,9 +108,8 @@ TEST(VCardCorpus, NamesAndBirthdaysOfFilesFromOtherPrograms) {
             EXPECT_TRUE(contact.ended);
         }
 
-        RegisterLists lists;
-        const ImportResult result =
-            ImportContacts(lists, *contacts, {2026, 1, 1}, Language::kEnglish);
+        RegisterModel model({2026, 1, 1}, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, *contacts);
         EXPECT_EQ(result.added + result.alreadyThere + static_cast<int>(result.refused.size()),
                   static_cast<int>(contacts->size()));
         const std::string report = ImportReport(result, Language::kEnglish);

@@ -6,12 +6,12 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "res/import_report.h"
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
+#include "tests/support/literal_order.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -233,8 +233,8 @@ TEST(VCardReader, CardsThatNeverEndAndCardsInsideCards) {
         EXPECT_EQ(contacts[i].ended, expected[i].ended);
     }
 
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, contacts, {2026, 1, 1}, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, contacts);
     EXPECT_EQ(ImportReport(result, Language::kEnglish),
               "Added: 2\n"
               "Already there: 0\n"
@@ -289,6 +289,16 @@ TEST(VCardReader, UnknownEncodingLeavesTheNameUndecoded) {
     EXPECT_FALSE((*contacts)[0].nameDecoded);
 }
 
+// glibc's iconv takes the old UTF-8's lead bytes from 0xF5 on as UTF-8; they are no text.
+TEST(VCardReader, BytesBeyondUnicodeInAUtf8NameLeaveItUndecoded) {
+    const auto contacts =
+        ReadVCards("BEGIN:VCARD\nFN;CHARSET=\"utf-8\":Zo\xC3\xAB\xF5\xBA\xB1\xBB\nEND:VCARD\n");
+    ASSERT_TRUE(contacts);
+    ASSERT_EQ(contacts->size(), 1u);
+    EXPECT_FALSE((*contacts)[0].nameDecoded);
+    EXPECT_EQ((*contacts)[0].name, "Zo\xC3\xAB\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(VCardReader, BirthDates) {
     struct Case {
         const char* text;
@@ -324,11 +334,10 @@ TEST(VCardReader, BirthDates) {
 
 TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     const Date today{2026, 12, 14};
-    RegisterLists lists;
+    RegisterModel model(today, Language::kNorwegian);
     // Already in the register, with the date written as the person dialog may store it.
     const std::string existing = "Per Olsen, junior#29 02 1960# #1990 ring";
-    InsertChronological(lists, existing, MakeDisplayLine(existing, today, Language::kNorwegian), 0,
-                        today);
+    model.Load({existing}, RegisterModel::LoadMode::kReplace);
 
     std::vector<VCardContact> contacts;
     for (const char* file : {"phone-2.1.vcf", "thunderbird-3.0.vcf", "kde-4.0.vcf"}) {
@@ -339,7 +348,8 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     contacts.push_back({"Hash # Name", "19620307", true});
     contacts.push_back(contacts[0]); // the same person twice in the file
 
-    const ImportResult result = ImportContacts(lists, contacts, today, Language::kNorwegian);
+    const ImportResult result = ImportContacts(model, contacts);
+    const RegisterLists& lists = model.Lists();
     EXPECT_EQ(result.added, 5);
     EXPECT_EQ(result.alreadyThere, 2);
     ASSERT_EQ(lists.Count(), 6u);
@@ -378,12 +388,11 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
 }
 
 TEST(VCardImport, LongNamesAreCutAsNewCutsThem) {
-    RegisterLists lists;
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
     const std::string name(250, 'n');
-    const ImportResult result =
-        ImportContacts(lists, {{name, "1962-03-07", true}}, {2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, {{name, "1962-03-07", true}});
     ASSERT_EQ(result.added, 1);
-    EXPECT_EQ(lists.Record(0), std::string(kMaxNameLength, 'n') + "#7 3 1962#");
+    EXPECT_EQ(model.Record(0), std::string(kMaxNameLength, 'n') + "#7 3 1962#");
 }
 
 TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
@@ -396,9 +405,9 @@ TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Fay\xE2\x80\xA8Gil\xC2\x85Hal\r\nBDAY:19730404\r\n"
         "END:VCARD\r\n";
     const auto contacts = Read(file);
-    const Date today{2026, 1, 1};
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, contacts, today, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const RegisterLists& lists = model.Lists();
+    const ImportResult result = ImportContacts(model, contacts);
     EXPECT_EQ(result.added, 4);
     EXPECT_TRUE(result.refused.empty());
     std::set<std::string> records;
@@ -419,7 +428,7 @@ TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
     }
     EXPECT_EQ(lines, 4u);
 
-    const ImportResult again = ImportContacts(lists, contacts, today, Language::kEnglish);
+    const ImportResult again = ImportContacts(model, contacts);
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyThere, 4);
 }
@@ -435,10 +444,10 @@ TEST(VCardImport, ControlCharactersAreRefusedAndNamed) {
                              "BEGIN:VCARD\nFN:Fay\x7F\nBDAY:19700101\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Gil\tHal\nBDAY:19700101\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Ida\x81\xF8\nBDAY:19700101\nEND:VCARD\n";
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, Read(file), {2026, 1, 1}, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, Read(file));
     EXPECT_EQ(result.added, 0);
-    EXPECT_EQ(lists.Count(), 0u);
+    EXPECT_EQ(model.Count(), 0u);
     const std::vector<char32_t> expected = {0x1B, 0x07, 0x00, 0x9B, 0x7F, 0x09, 0x81};
     ASSERT_EQ(result.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -466,19 +475,17 @@ TEST(VCardImport, ReimportingTheSameFileAddsNobody) {
     const std::string file = "BEGIN:VCARD\nFN:Ada Berg\nBDAY:1990-06-15\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Ida Berg\nBDAY:1990-06-15\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Per Lund\nBDAY:1980-01-01\nEND:VCARD\n";
-    const Date today{2026, 3, 1};
-    RegisterLists lists;
-    const std::string existing = "Ola Berg#15 6 1990#";
-    lists.Insert(0, existing, MakeDisplayLine(existing, today, Language::kEnglish));
+    RegisterModel model({2026, 3, 1}, Language::kEnglish);
+    model.Load({"Ola Berg#15 6 1990#"}, RegisterModel::LoadMode::kReplace);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const ImportResult result = ImportContacts(lists, Read(file), today, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, Read(file));
         EXPECT_EQ(result.added, round == 0 ? 3 : 0);
         EXPECT_EQ(result.alreadyThere, round == 0 ? 0 : 3);
-        EXPECT_EQ(lists.Count(), 4u);
+        EXPECT_EQ(model.Count(), 4u);
     }
     // So the calendar holds every person once, each with a UID of its own.
-    const std::string calendar = ComposeCalendar(lists, false, "20260301T000000Z").text;
+    const std::string calendar = ComposeCalendar(model.Lists(), false, "20260301T000000Z").text;
     std::set<std::string> uids;
     for (auto at = calendar.find("UID:"); at != std::string::npos;
          at = calendar.find("UID:", at + 1)) {
@@ -488,7 +495,8 @@ TEST(VCardImport, ReimportingTheSameFileAddsNobody) {
 }
 
 // Against the chronological rule applied one contact at a time, after a look for the same person
-// through the whole register: equal lists, on registers in that order and in any order.
+// through the whole register: equal lists, on registers in that order and in any of the others,
+// forwards and reversed.
 TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
     std::mt19937 random(20261214);
     const auto pick = [&random](int from, int to) {
@@ -502,18 +510,16 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
     for (int round = 0; round < 500; ++round) {
         SCOPED_TRACE(round);
         const Date today{2000, pick(1, 3), pick(1, 3)};
-        const bool inOrder = pick(0, 1) == 1;
-        RegisterLists before;
+        RegisterModel model(today, Language::kEnglish);
+        std::vector<std::string> loaded;
         for (int i = pick(0, 12); i > 0; --i) {
-            const std::string r = record();
-            std::string line = MakeDisplayLine(r, today, Language::kEnglish);
-            if (inOrder) {
-                InsertChronological(before, r, std::move(line), 0, today);
-            } else {
-                before.Insert(static_cast<std::size_t>(pick(0, static_cast<int>(before.Count()))),
-                              r, std::move(line));
-            }
+            loaded.push_back(record());
         }
+        model.SetReversed(pick(0, 1) == 1);
+        model.Load(loaded, RegisterModel::LoadMode::kReplace);
+        model.SetOrder(static_cast<SortOrder>(pick(0, 3)));
+        model.Rebuild();
+        const RegisterLists& before = model.Lists();
         std::vector<VCardContact> contacts;
         for (int i = pick(0, 12); i > 0; --i) {
             const PersonRecord person = ParseRecord(record());
@@ -534,14 +540,14 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
                 there = there || IsSamePerson(r, expected.Record(i));
             }
             if (!there) {
-                InsertChronological(expected, r, MakeDisplayLine(r, today, Language::kEnglish), 0,
-                                    today);
+                InsertChronological(expected, r, MakeDisplayLine(r, today, Language::kEnglish),
+                                    model.Reversed() ? 1 : 0, today);
                 ++added;
             }
         }
 
-        RegisterLists lists = before;
-        const ImportResult result = ImportContacts(lists, contacts, today, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, contacts);
+        const RegisterLists& lists = model.Lists();
         EXPECT_EQ(result.added, added);
         EXPECT_EQ(result.added + result.alreadyThere, static_cast<int>(contacts.size()));
         ASSERT_EQ(lists.Count(), expected.Count());

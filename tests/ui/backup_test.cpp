@@ -6,11 +6,11 @@
 #include "core/utf8.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
-#include "platform/profile.h"
 #include "platform/system_error_text.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/working_directory.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "ui/load_backup_dlg.h"
 #include "ui/register_dlg.h"
 #include "ui/save_backup_dlg.h"
@@ -357,7 +357,8 @@ protected:
 
     void StartWith(const std::vector<std::string>& records, char language = 'E') {
         WriteFile(m_folder / "data.jub", records);
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+        ASSERT_TRUE(
+            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
     }
 
     void RunMain(ScriptedRun& run,
@@ -437,13 +438,13 @@ TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
             main.SetDirty(c.dirty);
             // The backup, not the start-up, is what stores the language.
-            ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
+            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
             d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
             EXPECT_EQ(main.Dirty(), c.dirty);
             main.SetDirty(0);
         });
         EXPECT_EQ(Bytes(m_folder / "kopi.jub"), FileOf(c.written));
-        EXPECT_EQ(platform::GetProfileString("MJUB", "LANG", ""), "N");
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "N");
         EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf({kOla, kBjorn, kKari}));
         EXPECT_TRUE(run.MessageBoxes().empty());
     }
@@ -528,7 +529,7 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
                      });
         run.AnswerMessageBox(IDOK);
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
-            ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "x"));
+            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "x"));
             d.Dialog().SendCommand(c.command);
             ExpectLists(d, {kKari, kPer}, c.language);
             // A restore confirmed with OK marks the register changed even when nothing came.
@@ -542,7 +543,7 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
         EXPECT_FALSE(box.warningIcon);
         EXPECT_EQ(box.ownerTemplate, IDD_REGISTER);
         // A failed write stores no setting.
-        EXPECT_EQ(platform::GetProfileString("MJUB", "LANG", ""), "x");
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "x");
     }
 }
 
@@ -641,7 +642,7 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersNamedInAnyScript) {
     fs::create_directory(home);
     fs::create_directory(greek);
     WriteFile(home / "data.jub", {kKari, kPer});
-    ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
+    ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
     fs::current_path(home);
     ChooserCall chooser{(greek / "kopi").string(), {}};
     ScriptChooser(chooser);

@@ -4,9 +4,9 @@
 
 #include "core/display_line.h"
 #include "platform/clock.h"
-#include "platform/profile.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "tests/support/test_support.h"
 #include "ui/register_dlg.h"
 
@@ -122,12 +122,12 @@ protected:
     }
 
     static void SetLanguageSetting(std::string_view value) {
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", value));
+        ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", value));
     }
     // The stored value, or nullopt when the profile holds none.
     static std::optional<std::string> LanguageSetting() {
         const std::string absent = "\x01";
-        std::string value = platform::GetProfileString("MJUB", "LANG", absent);
+        std::string value = ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", absent);
         return value == absent ? std::nullopt : std::optional<std::string>(value);
     }
 

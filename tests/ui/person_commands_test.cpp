@@ -4,10 +4,10 @@
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "platform/clock.h"
-#include "platform/profile.h"
 #include "platform/qt_text.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "ui/register_dlg.h"
 
 #include <QAccessible>
@@ -67,7 +67,8 @@ protected:
         for (const std::string& record : records) {
             file << "1001:" << record << "\r\n";
         }
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+        ASSERT_TRUE(
+            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
     }
 
     // Runs the main window with script inside it; the window ends when the script is done.

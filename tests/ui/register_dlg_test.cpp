@@ -121,7 +121,7 @@ TEST_P(SortControls, RebuildInTheChosenOrderWithoutMarkingChanges) {
         EXPECT_EQ(ShownLines(w), LinesFor(c.order, k13Feb1999, 'E'));
         EXPECT_EQ(w.GetDlgItem(c.button).GetCheck(), 1);
         EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), c.reverse ? 1 : 0);
-        EXPECT_EQ(w.Model().Reverse(), c.reverse ? 1 : 0);
+        EXPECT_EQ(w.Model().Reversed(), c.reverse);
         EXPECT_EQ(w.Dirty(), 0);
         if (c.reverse) {
             // A second click brings the forward order back.

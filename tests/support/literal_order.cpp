@@ -1,6 +1,6 @@
 // The insertion rules of the four display orders and the rebuild that runs every record through
 // them again. Each rule walks the store and parses every record it passes; nothing is cached.
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include "core/display_line.h"
 #include "core/record.h"
@@ -67,6 +67,19 @@ const std::string& RecordAtOrLast(const RegisterLists& lists, std::size_t i) {
 }
 
 } // namespace
+
+SortOrder OrderOfSortMode(int sortMode) {
+    switch (sortMode) {
+    case kSortAlphabetical:
+        return SortOrder::kAlphabetical;
+    case kSortDate:
+        return SortOrder::kDate;
+    case kSortAge:
+        return SortOrder::kAge;
+    default:
+        return SortOrder::kChronological;
+    }
+}
 
 bool IsSamePerson(std::string_view a, std::string_view b) {
     const PersonRecord first = ParseRecord(a);

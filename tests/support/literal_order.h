@@ -1,10 +1,14 @@
-// The four display orders (0 alphabetical, 1 date, 2 age, any other chronological), each
-// forwards or reversed, kept by inserting every record at the position its rule computes.
+// The reference the register model's order is tested against: the four display orders' rules
+// word for word (sort mode 0 alphabetical, 1 date, 2 age, any other chronological; reverse any
+// number but 0), inserting every record at the position its rule computes on the lists
+// themselves. The differential tests, the fuzz targets and the benchmarks' baselines use it; the
+// program places records through RegisterModel (core/register_model.h) alone.
 #pragma once
 
 #include "core/calendar.h"
 #include "core/language.h"
 #include "core/register_lists.h"
+#include "core/sort_order.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +19,9 @@ inline constexpr int kSortAlphabetical = 0;
 inline constexpr int kSortDate = 1;
 inline constexpr int kSortAge = 2;
 inline constexpr int kSortChronological = 3;
+
+// The register model's order for a sort mode as these rules read it.
+SortOrder OrderOfSortMode(int sortMode);
 
 // Equal names byte for byte and equal day, month and year numbers; the memo texts don't count.
 bool IsSamePerson(std::string_view a, std::string_view b);
