@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The exported calendar read by khal and by calcurse, each with folders of its own: over a whole
-# common year and a whole leap year, every birthday stands on the day that --upcoming 0
-# congratulates, day by day with the date set through JUBELIO_TODAY. calcurse reads no BYYEARDAY
-# and repeats an event's first day, so it shows a person born on 29 February on 1 March in the
-# leap year too, a day late, as the README and the manual page say; nothing else may differ.
+# The exported calendar read by khal (as a file and as the folder of --export-vdir) and by
+# calcurse, each with folders of its own: over a whole common year and a whole leap year, every
+# birthday stands on the day that --upcoming 0 congratulates, day by day with the date set through
+# JUBELIO_TODAY. calcurse reads no BYYEARDAY and repeats an event's first day, so it shows a person
+# born on 29 February on 1 March in the leap year too, a day late, as the README and the manual
+# page say; nothing else may differ.
 #   calendar_programs_test.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -42,12 +43,16 @@ done | sort >"$dir/upcoming"
 grep -qx '2027-03-01 Leap Day' "$dir/upcoming" || fail "--upcoming: no leap day on 1 March 2027"
 grep -qx '2028-02-29 Leap Day' "$dir/upcoming" || fail "--upcoming: no leap day on 29 February 2028"
 
-# khal, with a calendar folder and database of its own.
+# khal, with a calendar folder and database of its own, and a second calendar that is the folder
+# --export-vdir writes.
 mkdir -p "$dir/khal/calendar"
+"$program" --directory "$dir/work" --export-vdir "$dir/khal/vdir" 2>/dev/null
 cat >"$dir/khal/config" <<EOF
 [calendars]
 [[birthdays]]
 path = $dir/khal/calendar
+[[vdir]]
+path = $dir/khal/vdir
 [sqlite]
 path = $dir/khal/khal.db
 [locale]
@@ -60,9 +65,13 @@ local_timezone = UTC
 default_timezone = UTC
 EOF
 khal -c "$dir/khal/config" import --batch -a birthdays "$dir/birthdays.ics"
-khal -c "$dir/khal/config" list --format '{start-date} {title}' --day-format '' \
+khal -c "$dir/khal/config" list -a birthdays --format '{start-date} {title}' --day-format '' \
     2027-01-01 2028-12-31 | sort >"$dir/khal.days"
 diff -u "$dir/upcoming" "$dir/khal.days" >&2 || fail "khal shows other days than --upcoming"
+khal -c "$dir/khal/config" list -a vdir --format '{start-date} {title}' --day-format '' \
+    2027-01-01 2028-12-31 | sort >"$dir/khal.vdir.days"
+diff -u "$dir/upcoming" "$dir/khal.vdir.days" >&2 ||
+    fail "khal shows the calendar folder on other days than --upcoming"
 
 # calcurse, with a data and a configuration folder of its own.
 mkdir -p "$dir/calcurse/data" "$dir/calcurse/config"
