@@ -174,6 +174,43 @@ BENCHMARK(BM_ExportWithOneChangeAgainstPlainWrites)
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
+// Why the export saves its files together: SafeSaveAll against SafeSave for each file, which
+// syncs every file and the folder after it, and looks through the folder for temporary files left
+// by a killed save each time. The same new files, of the calendar's sizes, into new folders.
+void BM_SaveAllAgainstOneByOne(benchmark::State& state) {
+    const auto files =
+        CalendarFiles(ListsOf(bench::GeneratedRecords(static_cast<std::size_t>(state.range(0)))));
+    double oneByOne = 0;
+    double together = 0;
+    for (auto _ : state) {
+        const ScratchFolder first;
+        const ScratchFolder second;
+        std::vector<FileToSave> saves;
+        for (const auto& [name, bytes] : files) {
+            saves.push_back({second.Path() + "/" + name, bytes});
+        }
+        double start = WallMilliseconds();
+        for (const auto& [name, bytes] : files) {
+            if (SafeSave(first.Path() + "/" + name, bytes, LinkRule::kOwnLinksOnly).error != 0) {
+                std::abort();
+            }
+        }
+        oneByOne += WallMilliseconds() - start;
+        start = WallMilliseconds();
+        if (SafeSaveAll(saves, LinkRule::kOwnLinksOnly).failure.error != 0) {
+            std::abort();
+        }
+        together += WallMilliseconds() - start;
+    }
+    bench::ReportAgainstBaseline(state, "together_ms", together, "one_by_one_ms", oneByOne);
+}
+BENCHMARK(BM_SaveAllAgainstOneByOne)
+    ->ArgNames({"n"})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
