@@ -30,13 +30,15 @@ Modes (no window, no display needed):
   --alarm DAYS          with an export: an alarm DAYS days before each
                         birthday, at 09:00 (0 to 366)
   --import-vcard FILE   add the contacts of the vCard file FILE that have a name
-                        and a birthday with a year; lists those not added
+                        and a birthday, with a year or without (--MMDD, Apple's
+                        X-APPLE-OMIT-YEAR); lists those not added
   --import-vdir DIR     the same for a folder of contacts with a .vcf file each
                         (a vdir, as vdirsyncer keeps a CardDAV address book)
   A relative FILE or DIR is taken from the folder jubelio was started in.
 
 A person born on 29 February has the birthday on 1 March in other years: the
-modes congratulate on that day.
+modes congratulate on that day. A person without a year (the year left empty)
+is listed and congratulated without an age.
 
 Files:
   data.jub              the register, in the working folder (see --directory)

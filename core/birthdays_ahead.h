@@ -45,7 +45,8 @@ struct UpcomingBirthday {
 // the lists' order; records without a real birthday are left out.
 std::vector<UpcomingBirthday> UpcomingBirthdays(const RegisterLists& lists, Date today, int days);
 
-// Their lines: the window's line, and on the birthday the congratulation with the age reached.
+// Their lines: the window's line, and on the birthday the congratulation with the age reached
+// (without an age for someone whose year of birth is not known).
 std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, int days,
                                        Language language);
 

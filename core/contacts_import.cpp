@@ -57,12 +57,9 @@ std::optional<Refusal> Check(const VCardContact& contact, std::string& name, Bir
     if (contact.birthday.empty()) {
         return refuse(RefusalReason::NoBirthday);
     }
-    const auto parsed = ParseBirthDate(contact.birthday);
+    const auto parsed = ParseBirthDate(contact.birthday, contact.omittedYear);
     if (!parsed) {
         return refuse(RefusalReason::BadBirthday);
-    }
-    if (!parsed->hasYear) {
-        return refuse(RefusalReason::NoBirthYear);
     }
     // Cut as the window cuts a name; the cleaning put it in normalization form C already.
     name = std::string(FirstCharacters(cleaned.text, kMaxNameLength));
@@ -126,9 +123,10 @@ ImportResult ImportContacts(RegisterModel& model, const std::vector<VCardContact
             result.refused.push_back(std::move(*refusal));
             continue;
         }
+        // Without a year the year text stays empty.
         std::string record =
             ComposeRecord(name, std::to_string(birth.day), std::to_string(birth.month),
-                          std::to_string(birth.year), "");
+                          birth.hasYear ? std::to_string(birth.year) : std::string(), "");
         const RecordKeys keys = KeysOf(record);
         if (people.Has(record, keys)) {
             ++result.alreadyThere;
@@ -143,7 +141,7 @@ ImportResult ImportContacts(RegisterModel& model, const std::vector<VCardContact
     return result;
 }
 
-std::optional<BirthDate> ParseBirthDate(std::string_view value) {
+std::optional<BirthDate> ParseBirthDate(std::string_view value, std::optional<int> omittedYear) {
     const auto time = value.find('T');
     std::string_view date = value.substr(0, time);
     while (!date.empty() && (date.back() == ' ' || date.back() == '\t')) {
@@ -178,7 +176,10 @@ std::optional<BirthDate> ParseBirthDate(std::string_view value) {
         birth.year = Digits(std::string_view(compact).substr(0, 4));
         birth.month = Digits(std::string_view(compact).substr(4, 2));
         birth.day = Digits(std::string_view(compact).substr(6, 2));
-        birth.hasYear = true;
+        birth.hasYear = !(omittedYear && birth.year == *omittedYear);
+        if (!birth.hasYear) {
+            birth.year = 0;
+        }
     }
     const int lengthYear = birth.hasYear ? birth.year : 4;
     if (birth.month < 1 || birth.month > 12 || birth.day < 1 ||
@@ -186,6 +187,19 @@ std::optional<BirthDate> ParseBirthDate(std::string_view value) {
         return std::nullopt;
     }
     return birth;
+}
+
+int OmittedYearOf(std::string_view parameterValue) {
+    constexpr int kApplesPlaceholder = 1604;
+    constexpr std::size_t kMostDigits = 4;
+    std::string_view value = parameterValue;
+    while (!value.empty() && (value.front() == ' ' || value.front() == '"')) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && (value.back() == ' ' || value.back() == '"')) {
+        value.remove_suffix(1);
+    }
+    return AllDigits(value) && value.size() <= kMostDigits ? Digits(value) : kApplesPlaceholder;
 }
 
 } // namespace jubelio

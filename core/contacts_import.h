@@ -1,6 +1,6 @@
 // Adding the contacts of a vCard file to the register: each one that has a name the register can
-// hold and a birthday with a year is placed by the register model as a load places it (the
-// chronological rule), unless the same person is anywhere in the register already.
+// hold and a birthday, with a year or without one, is placed by the register model as a load
+// places it (the chronological rule), unless the same person is anywhere in the register already.
 #pragma once
 
 #include "core/calendar.h"
@@ -24,6 +24,9 @@ struct VCardContact {
     bool nameDecoded = true; // false when the name's character set or encoding is not understood
     int line = 0;            // the line of the card's BEGIN:VCARD, from 1; 0 when not from a file
     bool ended = true;       // false when the file ends before the card's END:VCARD
+    // The year that BDAY's X-APPLE-OMIT-YEAR parameter names (1604 when it names none): a
+    // birthday in that year has no year. None without the parameter.
+    std::optional<int> omittedYear = std::nullopt;
     std::string file{};      // the name of the card's file in a folder of contacts; else empty
 };
 
@@ -35,13 +38,18 @@ struct BirthDate {
 };
 
 // 1962-03-07, 19620307, either with a time part after 'T', and --0307 or --03-07 without a
-// year; nullopt for anything else or a day that does not exist.
-std::optional<BirthDate> ParseBirthDate(std::string_view value);
+// year; nullopt for anything else or a day that does not exist. A date in `omittedYear` has no
+// year (Apple's placeholder for one, 1604 as a rule), so its 29 February exists.
+std::optional<BirthDate> ParseBirthDate(std::string_view value,
+                                        std::optional<int> omittedYear = std::nullopt);
+
+// The year Apple's X-APPLE-OMIT-YEAR parameter names from its value as written (quotes allowed);
+// 1604, the year Apple's address books write, when the value names no year.
+int OmittedYearOf(std::string_view parameterValue);
 
 enum class RefusalReason {
     NoName,
     NoBirthday,
-    NoBirthYear,
     BadBirthday,
     NameNotHeld,
     NoEnd,            // the card never ended: the file may be cut off

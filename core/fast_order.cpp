@@ -146,6 +146,10 @@ template <typename Keep, typename Kept> void WalkPersons(const Arrivals& in, Kee
     }
 }
 
+// Above every year key, turned or not: the age order puts people without a year after everyone
+// with one, in both directions.
+constexpr std::int64_t kNoYearKey = std::int64_t{1} << 40;
+
 std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, bool reversed) {
     // Month and day numbers are never negative and fit in 32 bits each; the year is compared
     // first in the age order and not at all in the date order.
@@ -167,8 +171,10 @@ std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, bool reversed) {
             const RecordKeys& keys = in.keys[slot];
             const std::int64_t monthDay =
                 std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
-            sorted.push_back({Directed(yearsCount ? keys.year : 0, reversed),
-                              Directed(monthDay, reversed), slot});
+            const std::int64_t year = !yearsCount    ? 0
+                                      : keys.hasYear ? Directed(keys.year, reversed)
+                                                     : kNoYearKey;
+            sorted.push_back({year, Directed(monthDay, reversed), slot});
         });
     StableSortByKey(sorted, [](const Dated& entry) { return entry.monthDay; });
     if (yearsCount) {

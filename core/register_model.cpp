@@ -7,6 +7,7 @@
 #include "core/fast_order.h"
 
 #include <iterator>
+#include <optional>
 
 namespace jubelio {
 
@@ -25,8 +26,9 @@ RegisterModel::RegisterModel(Date today, jubelio::Language language)
     : m_today(today), m_language(language) {}
 
 std::string RegisterModel::LineOf(std::string_view record, const RecordKeys& keys) const {
-    return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month, keys.year,
-                           m_today, m_language);
+    return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month,
+                           keys.hasYear ? std::optional<int>(keys.year) : std::nullopt, m_today,
+                           m_language);
 }
 
 void RegisterModel::SetObserver(RegisterListsObserver* observer) {
@@ -95,16 +97,21 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     case SortOrder::kAge:
         for (; i < count; ++i) {
             const RecordKeys& other = keysAt(i);
-            // Positive when the existing record belongs after the new one.
-            int after = order == SortOrder::kAge ? CompareNumbers(other.year, keys.year) : 0;
+            // Positive when the existing record belongs after the new one. In the age order
+            // everyone with a year comes before everyone without one, in both directions.
+            int after =
+                order == SortOrder::kAge ? CompareNumbers(!other.hasYear, !keys.hasYear) : 0;
             if (after == 0) {
-                after = CompareNumbers(other.month, keys.month);
-            }
-            if (after == 0) {
-                after = CompareNumbers(other.day, keys.day);
-            }
-            if (m_reversed) {
-                after = -after;
+                after = order == SortOrder::kAge ? CompareNumbers(other.year, keys.year) : 0;
+                if (after == 0) {
+                    after = CompareNumbers(other.month, keys.month);
+                }
+                if (after == 0) {
+                    after = CompareNumbers(other.day, keys.day);
+                }
+                if (m_reversed) {
+                    after = -after;
+                }
             }
             if (after > 0) {
                 break;

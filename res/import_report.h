@@ -19,8 +19,6 @@ inline TextId ReasonText(RefusalReason reason) {
         return TextId::kRefusedNoName;
     case RefusalReason::NoBirthday:
         return TextId::kRefusedNoBirthday;
-    case RefusalReason::NoBirthYear:
-        return TextId::kRefusedNoBirthYear;
     case RefusalReason::BadBirthday:
         return TextId::kRefusedBadBirthday;
     case RefusalReason::NoEnd:

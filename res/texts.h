@@ -191,7 +191,6 @@ enum class TextId {
     kImportNotAdded,
     kRefusedNoName,
     kRefusedNoBirthday,
-    kRefusedNoBirthYear,
     kRefusedBadBirthday,
     kRefusedNameNotHeld,
     kRefusedNoEnd,
@@ -402,27 +401,33 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kPersonHelpNoName,
      "Insert name and date of birth. Use two digits for day of\n"
      "the month field, two digits for the month field and four for the year field.\n"
+     "Leave the year field empty when the year is not known.\n"
      "\nA 'memo list' may also be created for this person by clicking\n"
      "the 'Write in Memo List' button\n\n",
      "Skriv navn og fødselsdato.\n"
      "Bruk to siffer for dag i måneden og to for\n"
-     "månedsnummeret og fire siffer for året.\n\n"
+     "månedsnummeret og fire siffer for året.\n"
+     "La årsfeltet stå tomt når året ikke er kjent.\n\n"
      "Det kan også føres en minnebok for hver person\n"
      "ved å klikke på 'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpNoMemo,
      "Click the field you want to edit and insert new data\n"
+     "The year field may be left empty when the year is not known.\n"
      "\nTo create a memo list for the person click the\n"
      "'Write in Memo List' button\n",
      "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "Årsfeltet kan stå tomt når året ikke er kjent.\n\n"
      "For å skrive i minneboken, klikk på\n"
      "'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpWithMemo,
      "Click the field you want to edit and insert new data\n"
+     "The year field may be left empty when the year is not known.\n"
      "\nTo edit or remove an element of the memo list double-click\n"
      "the element\n"
      "\nTo add new elements to the memo list click the\n"
      "'Write in Memo List' button\n",
      "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "Årsfeltet kan stå tomt når året ikke er kjent.\n\n"
      "For å endre minneboken, dobbeltklikk på den linjen\n"
      "du vil endre eller fjerne.\n\n"
      "For å skrive mer i minneboken, klikk på\n"
@@ -591,7 +596,6 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},
     {TextId::kRefusedNoName, "no name", "uten navn"},
     {TextId::kRefusedNoBirthday, "no birthday", "uten fødselsdag"},
-    {TextId::kRefusedNoBirthYear, "birthday without a year", "fødselsdag uten år"},
     {TextId::kRefusedBadBirthday, "birthday not understood", "fødselsdagen kan ikke leses"},
     {TextId::kRefusedNameNotHeld, "the name has characters the register cannot hold",
      "navnet har tegn registeret ikke kan lagre"},

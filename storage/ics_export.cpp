@@ -4,6 +4,10 @@
 // repeats the first day every year, and so shows the person a day late in leap years rather than
 // never in the others. Calendars run on the Gregorian calendar, so an event cannot start before
 // 1583: earlier birth years start in 1583 instead, which gives the same occurrences from then on.
+// A person whose year of birth is not known starts in 1604, the placeholder year Apple's address
+// books write for a birthday without a year (1605 for 29 February, by the rule above), named by an
+// X-APPLE-OMIT-YEAR parameter on DTSTART as they name it on BDAY: a calendar that knows the
+// parameter can leave the age out, and any other repeats the event from then on all the same.
 #include "storage/ics_export.h"
 
 #include "core/birthdays_ahead.h"
@@ -17,12 +21,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace jubelio {
 
 namespace {
 
 constexpr int kFirstGregorianYear = 1583;
+constexpr int kPlaceholderYear = 1604;
 constexpr int kLastFourDigitYear = 9999;
 constexpr std::string_view kAppId = "no.jubelio.Jubelio";
 constexpr std::string_view kProductId = "-//Jubelio//no.jubelio.Jubelio//EN";
@@ -33,10 +39,12 @@ std::string DateValue(Date date) {
     return text;
 }
 
-// The same person (the same name and date numbers) gets the same UID in every export.
-std::string UidOf(std::string_view name, int day, int month, int year) {
+// The same person (the same name and date numbers, or no year) gets the same UID in every export;
+// without a year the year is left empty, so that it is no one born in the year 0.
+std::string UidOf(std::string_view name, int day, int month, std::optional<int> year) {
     const std::string key = std::string(name) + "#" + std::to_string(day) + " " +
-                            std::to_string(month) + " " + std::to_string(year);
+                            std::to_string(month) + " " +
+                            (year ? std::to_string(*year) : std::string());
     const QByteArray hash = QCryptographicHash::hash(
         QByteArray(key.data(), static_cast<qsizetype>(key.size())), QCryptographicHash::Sha256);
     return hash.toHex().left(32).toStdString() + "@" + std::string(kAppId);
@@ -142,9 +150,12 @@ std::optional<PersonEvent> ComposeEvent(std::string_view record, const EventOpti
         return std::nullopt;
     }
     const PersonRecord person = ParseRecord(record);
-    const int year = NumberOf(person.year);
-    const int startYear =
-        year >= kFirstGregorianYear && year <= kLastFourDigitYear ? year : kFirstGregorianYear;
+    const std::optional<int> year =
+        HasYear(person.year) ? std::optional<int>(NumberOf(person.year)) : std::nullopt;
+    const int startYear = !year ? kPlaceholderYear
+                          : *year >= kFirstGregorianYear && *year <= kLastFourDigitYear
+                              ? *year
+                              : kFirstGregorianYear;
     const bool leapDay = birthday->month == 2 && birthday->day == 29;
     // A leap-day start outside a leap year is its day 60, 1 March; leap years never follow
     // each other.
@@ -156,7 +167,9 @@ std::optional<PersonEvent> ComposeEvent(std::string_view record, const EventOpti
     AddLine(event.beforeStamp, "BEGIN:VEVENT");
     AddLine(event.beforeStamp, "UID:" + event.uid);
     std::string& out = event.afterStamp;
-    AddLine(out, "DTSTART;VALUE=DATE:" + DateValue(start));
+    AddLine(out, year ? "DTSTART;VALUE=DATE:" + DateValue(start)
+                      : "DTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=" + std::to_string(start.year) + ":" +
+                            DateValue(start));
     AddLine(out, "DURATION:P1D");
     AddLine(out, leapDay ? "RRULE:FREQ=YEARLY;BYYEARDAY=60"
                          : "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(birthday->month) +

@@ -297,6 +297,20 @@ void PutName(VCardContact& contact, const OpenCard& card) {
     }
 }
 
+// The year BDAY's X-APPLE-OMIT-YEAR parameter names, written with a value or (vCard 2.1) alone.
+std::optional<int> PlaceholderYearOf(const Property& property) {
+    constexpr std::string_view kName = "X-APPLE-OMIT-YEAR";
+    for (const std::string& param : property.params) {
+        if (param == kName) {
+            return OmittedYearOf("");
+        }
+        if (param.starts_with(kName) && param.size() > kName.size() && param[kName.size()] == '=') {
+            return OmittedYearOf(std::string_view(param).substr(kName.size() + 1));
+        }
+    }
+    return std::nullopt;
+}
+
 // The cards of a file, fed one logical line at a time.
 class CardReader {
 public:
@@ -336,6 +350,7 @@ public:
             card.n = NameOf(property, m_charsets, true);
         } else if (property.name == "BDAY" && contact.birthday.empty()) {
             contact.birthday = std::string(property.value);
+            contact.omittedYear = PlaceholderYearOf(property);
         }
         return true;
     }

@@ -64,6 +64,9 @@ std::string WithNumbers(std::string_view pattern, std::initializer_list<int> num
 
 std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text,
                                            Language language) {
+    if (field == DateField::Year && !HasYear(text)) {
+        return std::nullopt;
+    }
     const FieldRule& rule = RuleFor(field);
     const bool firstFits =
         !text.empty() && (IsDigit(text[0]) || (rule.leadingMinus && text[0] == '-'));
@@ -89,14 +92,17 @@ std::optional<std::string> CheckPerson(std::string_view name, std::string_view d
     const int monthNumber = NumberOf(month);
     const int dayNumber = NumberOf(day);
     const int yearNumber = NumberOf(year);
+    // Without a year the month lengths are those of a leap year.
+    constexpr int kLeapYear = 4;
+    const int lengthYear = HasYear(year) ? yearNumber : kLeapYear;
 
-    if (monthNumber == 2 && dayNumber == 29 && !IsLeapYear(yearNumber)) {
+    if (monthNumber == 2 && dayNumber == 29 && !IsLeapYear(lengthYear)) {
         const TextId why =
             yearNumber % 4 != 0 ? TextId::kNotLeapYear : TextId::kNotGregorianLeapYear;
         return WithNumbers(Text(why, language), {yearNumber});
     }
     // Only the short months are tested; a day beyond 31 is the day field's own rule.
-    const int length = MonthLength(yearNumber, monthNumber);
+    const int length = MonthLength(lengthYear, monthNumber);
     if (length < 31 && dayNumber > length) {
         return WithNumbers(Text(TextId::kNoSuchDay, language), {dayNumber, monthNumber});
     }

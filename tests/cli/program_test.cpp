@@ -162,6 +162,61 @@ std::string LineToday(const std::string& record, char language) {
     return MakeDisplayLine(record, LocalToday(), LanguageOfCode(language));
 }
 
+// People without a year in --upcoming: the window's line without an age, and on the day the
+// congratulation without one, also on 1 March of a common year for 29 February; both languages.
+TEST_F(ProgramTest, UpcomingListsPeopleWithoutAYearWithoutAnAge) {
+    WriteRegister({"Per Dahl#16 5 ##2001 tur", "Anna Lind#17 5 1990#", "Leap#29 2 #"});
+    struct Case {
+        char language;
+        const char* day;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {'E', "2027-05-15",
+         "Per Dahl                 birthday in  1 day \n"
+         "Anna Lind                reach 37 in  2 days\n"},
+        {'E', "2027-05-16",
+         "Per Dahl                 birthday today, CONGRATULATIONS!\n"
+         "Anna Lind                reach 37 in  1 day \n"},
+        {'N', "2027-05-16",
+         "Per Dahl                    bursdag i dag, GRATULERER!\n"
+         "Anna Lind              fyller 37 år om  1 dag  \n"},
+        {'E', "2027-03-01", "Leap                     birthday today, CONGRATULATIONS!\n"},
+        {'N', "2028-02-28", "Leap                        bursdag om  1 dag  \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.language);
+        StoreLanguage(c.language);
+        m_env["JUBELIO_TODAY"] = c.day;
+        const Result result = RunIn({"--upcoming", "2"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
+// --import-vcard in the three forms of a birthday without a year; data.jub gets empty year texts.
+TEST_F(ProgramTest, ImportTakesBirthdaysWithoutAYearInTheirThreeForms) {
+    WriteRegister({"Ada Berg#15 4 1990#"});
+    const std::string file = m_dir / "no-year.vcf";
+    test::WriteBytes(file, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ada Berg\r\nBDAY:--0415\r\n"
+                           "END:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo Lie\r\nBDAY:--02-29\r\n"
+                           "END:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dahl\r\n"
+                           "BDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\r\nEND:VCARD\r\n");
+    const Result first = RunIn({"--import-vcard", file});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Added: 3\nAlready there: 0\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    for (const char* line : {"1001:Ada Berg#15 4 1990#\r\n", "1001:Ada Berg#15 4 #\r\n",
+                             "1001:Bo Lie#29 2 #\r\n", "1001:Cy Dahl#7 4 #\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+    const Result again = RunIn({"--import-vcard", file});
+    EXPECT_EQ(again.out, "Added: 0\nAlready there: 3\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
 TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -470,18 +525,19 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
 
     const Result first = RunIn({"--import-vcard", sample});
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "Lagt til: 1\nFantes fra før: 1\nIkke lagt til:\n"
-                         "  Lise Uten År (linje 15): fødselsdag uten år\n");
+    EXPECT_EQ(first.out, "Lagt til: 2\nFantes fra før: 1\n");
     const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
     EXPECT_NE(saved.find("1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
                          "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n"),
               std::string::npos)
         << saved;
     EXPECT_NE(saved.find("1001:Per Olsen, junior#29 02 1960#\r\n"), std::string::npos);
+    // --0412: no year, an empty year text.
+    EXPECT_NE(saved.find("1001:Lise Uten \xC5r#12 4 #\r\n"), std::string::npos) << saved;
 
     const Result again = RunIn({"--import-vcard", sample});
     EXPECT_EQ(again.status, 0);
-    EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 2\n")) << again.out;
+    EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 3\n")) << again.out;
     EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
 }
 
@@ -870,6 +926,26 @@ TEST_F(NotifyTest, OneNotificationWithSummaryAndLines) {
     EXPECT_EQ(calls[0][4], "<b>Tom &amp; Åse</b> fyller 67 i dag\n"
                            "<b>Liv &lt;Lie&gt;</b> fyller 57 om 2 dager (torsdag 16. desember)");
     EXPECT_EQ(calls[0][6], "desktop-entry=no.jubelio.Jubelio");
+}
+
+// People without a year are named without an age, on the day and before it, in both languages.
+TEST_F(NotifyTest, PeopleWithoutAYearHaveNoAge) {
+    m_env["JUBELIO_TODAY"] = "2027-05-16";
+    WriteRegister({"Per Dahl#16 5 #", "Anna Lind#17 5 1990#", "Kari Lie#19 5 #"});
+    StartService("body");
+    std::size_t call = 0;
+    for (const auto& [code, body] : {std::pair{'E', "Per Dahl today\nAnna Lind turns 37 tomorrow\n"
+                                                    "Kari Lie in 3 days (Wednesday 19 May)"},
+                                     std::pair{'N', "Per Dahl i dag\nAnna Lind fyller 37 i morgen\n"
+                                                    "Kari Lie om 3 dager (onsdag 19. mai)"}}) {
+        SCOPED_TRACE(code);
+        StoreLanguage(code);
+        const Result result = RunIn({"--notify", "3"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const auto calls = Calls();
+        ASSERT_EQ(calls.size(), ++call);
+        EXPECT_EQ(calls.back()[4], body);
+    }
 }
 
 // A service without body markup gets the texts as they are.

@@ -3,10 +3,11 @@
 # Radicale on 127.0.0.1 at a free port with its storage in a temporary folder and a test user,
 # vdirsyncer with the example configuration (only the server's address put in) and a home folder
 # of its own, and the commands of the example service in their order. Read back from the server
-# with CalDAV queries: every person once, on the right day in a common and a leap year; after a
-# changed date and a deleted person, the change and the deletion and nothing doubled; contacts put
-# on the server's address book are added by --import-vdir once. The server is stopped by its
-# process id however the test ends. Nothing here reaches anything but 127.0.0.1.
+# with CalDAV queries: every person once, on the right day in a common and a leap year (29 February
+# and people without a year among them); after a changed date and a deleted person, the change and
+# the deletion and nothing doubled; contacts put on the server's address book are added by
+# --import-vdir once. The server is stopped by its process id however the test ends. Nothing here
+# reaches anything but 127.0.0.1.
 #   server_sync_test.py PROGRAM EXAMPLES_FOLDER
 import base64
 import datetime
@@ -30,8 +31,8 @@ HOST = "127.0.0.1"
 USER, PASSWORD = "alice", "birthday secret"
 YEARS = (2027, 2028)  # a common year and a leap year
 
-# The register: name, day, month, year text. A person without a year is a line with the year
-# text "" (the record "name#day month #").
+# The register: name, day, month, year text; a person without a year has the year text "" (the
+# record "name#day month #").
 PEOPLE = [
     ("New Year", 1, 1, "1950"),
     ("Ada Lovelace", 10, 12, "1815"),
@@ -43,8 +44,10 @@ PEOPLE = [
     ("Åse Ødegård", 17, 5, "1984"),
     ("Per Olsen, junior", 7, 3, "1962"),
     ("Before Gregory", 15, 6, "1500"),
+    ("No Year", 16, 5, ""),
+    ("Leap No Year", 29, 2, ""),
 ]
-PEOPLE += [(f"Person {n:02}", 1 + (n * 7) % 28, 1 + n % 12, str(1940 + n)) for n in range(20)]
+PEOPLE += [(f"Person {n:02}", 1 + (n * 7) % 28, 1 + n % 12, str(1940 + n)) for n in range(18)]
 CHANGED, NEW_DAY = "Per Olsen, junior", (8, 3)  # his date is corrected after the first sync
 DELETED = "Feb Last"
 CONTACTS = [  # vCards put on the server's address book
@@ -53,8 +56,8 @@ CONTACTS = [  # vCards put on the server's address book
      ("Kari Nordmann", 30, 4, "1975")),
     ("card-2", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:card-2\r\nFN:Øystein Ærø\r\n"
                "BDAY:20000229\r\nEND:VCARD\r\n", ("Øystein Ærø", 29, 2, "2000")),
-    ("card-3", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-3\r\nFN:Ola Hansen\r\n"
-               "BDAY:1990-11-02\r\nEND:VCARD\r\n", ("Ola Hansen", 2, 11, "1990")),
+    ("card-3", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:card-3\r\nFN:Ola Hansen\r\n"
+               "BDAY:--1102\r\nEND:VCARD\r\n", ("Ola Hansen", 2, 11, "")),
 ]
 
 failures = []

@@ -314,6 +314,53 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
     }
 }
 
+// People without a year (an empty year text) in every order, both ways: by the same rules as
+// anyone with the year left out, except that the age order puts them after everyone with a year
+// in both directions, by date among themselves. The same order from a rebuild and from one
+// insertion after another.
+TEST(RegisterModelTest, PeopleWithoutAYearInEveryOrderBothWays) {
+    constexpr Date k13Feb1999{1999, 2, 13};
+    const std::string ny = "Ny#20 4 #", old = "Old#7 3 1950#", mid = "Mid#1 2 ###1998 ring",
+                      young = "Young#1 1 2000#", feb = "Feb#13 2 #", zero = "Zero#8 3 0#";
+    const Records records = {ny, old, mid, young, feb, zero};
+    struct Case {
+        SortOrder order;
+        bool reversed;
+        Records expected;
+    };
+    const Case cases[] = {
+        {SortOrder::kAge, false, {zero, old, young, mid, feb, ny}},
+        {SortOrder::kAge, true, {young, old, zero, ny, feb, mid}},
+        {SortOrder::kDate, false, {young, mid, feb, old, zero, ny}},
+        {SortOrder::kDate, true, {ny, zero, old, feb, mid, young}},
+        {SortOrder::kChronological, false, {feb, old, zero, ny, young, mid}},
+        {SortOrder::kChronological, true, {mid, young, ny, zero, old, feb}},
+        {SortOrder::kAlphabetical, false, {feb, mid, ny, old, young, zero}},
+        {SortOrder::kAlphabetical, true, {zero, young, old, ny, mid, feb}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe({}, static_cast<int>(c.order), c.reversed ? 1 : 0, k13Feb1999));
+        RegisterModel rebuilt(k13Feb1999, Language::kEnglish);
+        rebuilt.Load(records, RegisterModel::LoadMode::kReplace);
+        rebuilt.SetOrder(c.order);
+        rebuilt.SetReversed(c.reversed);
+        rebuilt.Rebuild();
+        EXPECT_EQ(RecordsOf(rebuilt.Lists()), c.expected);
+
+        RegisterModel inserted(k13Feb1999, Language::kEnglish);
+        inserted.SetOrder(c.order);
+        inserted.SetReversed(c.reversed);
+        for (const std::string& record : records) {
+            EXPECT_TRUE(inserted.Insert(record).placed) << record;
+        }
+        EXPECT_EQ(RecordsOf(inserted.Lists()), c.expected);
+        // The same person again, her date written otherwise: refused in every order.
+        EXPECT_FALSE(inserted.Insert("Mid#01 02 #").placed);
+        // The same name and date in the year 0 is someone else.
+        EXPECT_TRUE(inserted.Insert("Mid#1 2 0#").placed);
+    }
+}
+
 class CountingObserver : public RegisterListsObserver {
 public:
     void Inserted(std::size_t) override { ++inserted; }

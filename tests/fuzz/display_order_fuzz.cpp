@@ -4,7 +4,8 @@
 // the end of February. After every step: both lists in step and each line the record's line for
 // today, an observer's mirror equal to the lists, an insertion adds its record at one place or
 // nothing for the same person, a rebuild keeps a record or one of the same person and invents
-// none, and lists placed by the current rule are sorted by its keys.
+// none, and lists placed by the current rule are sorted by its keys (in the age order, people
+// without a year after everyone with one, both ways).
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/fast_order.h"
@@ -144,6 +145,14 @@ void CheckState(const Register& reg) {
         return;
     }
     for (std::size_t i = 1; i < reg.lists.Count(); ++i) {
+        if (reg.sortMode == kSortAge) {
+            const bool aboveHasYear = HasYear(ParseRecordView(reg.lists.Record(i - 1)).year);
+            if (aboveHasYear != HasYear(ParseRecordView(reg.lists.Record(i)).year)) {
+                Require(aboveHasYear, "people without a year come after everyone with one in the "
+                                      "age order, in both directions");
+                continue;
+            }
+        }
         const auto above = OrderKey(reg.lists.Record(i - 1), reg.sortMode, reg.today);
         const auto below = OrderKey(reg.lists.Record(i), reg.sortMode, reg.today);
         Require(reg.reverse == 0 ? !(below < above) : !(above < below),

@@ -97,13 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             ++refusal;
             continue;
         }
-        const auto birth = ParseBirthDate(contact.birthday);
-        Require(birth && birth->hasYear, "a contact taken has a birthday with a year");
+        const auto birth = ParseBirthDate(contact.birthday, contact.omittedYear);
+        Require(birth.has_value(), "a contact taken has a birthday");
         const OutsideText name = CleanOutsideText(contact.name);
         Require(name.Taken(), "a contact taken has a name the rule takes");
         passed.push_back(ComposeRecord(std::string(FirstCharacters(name.text, kMaxNameLength)),
                                        std::to_string(birth->day), std::to_string(birth->month),
-                                       std::to_string(birth->year), ""));
+                                       birth->hasYear ? std::to_string(birth->year) : "", ""));
     }
     Require(refusal == result.refused.size(), "the refusals follow the contacts' order");
 

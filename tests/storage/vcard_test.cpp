@@ -304,6 +304,7 @@ TEST(VCardReader, BirthDates) {
         const char* text;
         std::optional<std::array<int, 3>> date; // year, month, day
         bool hasYear;
+        std::optional<int> omittedYear = std::nullopt; // as X-APPLE-OMIT-YEAR names it
     };
     const std::vector<Case> cases = {
         {"1962-03-07", std::array{1962, 3, 7}, true},
@@ -320,16 +321,70 @@ TEST(VCardReader, BirthDates) {
         {"1962-03", std::nullopt, false},
         {"circa 1800", std::nullopt, false},
         {"", std::nullopt, false},
+        {"--0229", std::array{0, 2, 29}, false},
+        {"--0230", std::nullopt, false},
+        // Apple's placeholder year is no year, whichever year the parameter names.
+        {"1604-04-07", std::array{0, 4, 7}, false, 1604},
+        {"16040407", std::array{0, 4, 7}, false, 1604},
+        {"1604-02-29", std::array{0, 2, 29}, false, 1604},
+        {"1900-02-29", std::array{0, 2, 29}, false, 1900},
+        {"1900-02-30", std::nullopt, false, 1900},
+        {"1990-03-15", std::array{1990, 3, 15}, true, 1604},
+        {"1604-04-07", std::array{1604, 4, 7}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = ParseBirthDate(c.text);
+        const auto parsed = ParseBirthDate(c.text, c.omittedYear);
         ASSERT_EQ(parsed.has_value(), c.date.has_value());
         if (parsed) {
             EXPECT_EQ((std::array{parsed->year, parsed->month, parsed->day}), *c.date);
             EXPECT_EQ(parsed->hasYear, c.hasYear);
         }
     }
+}
+
+// X-APPLE-OMIT-YEAR as Apple's address books and the CardDAV servers they sync with write it:
+// with a year, quoted or not, or (vCard 2.1) alone, which names 1604.
+TEST(VCardReader, TheYearThatXAppleOmitYearNames) {
+    const auto contacts =
+        Read("BEGIN:VCARD\nFN:A\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\nEND:VCARD\n"
+             "BEGIN:VCARD\nFN:B\nbday;x-apple-omit-year=\"1900\";VALUE=date:1900-"
+             "02-29\nEND:VCARD\n"
+             "BEGIN:VCARD\nVERSION:2.1\nFN:C\nBDAY;X-APPLE-OMIT-YEAR:16041130\n"
+             "END:VCARD\n"
+             "BEGIN:VCARD\nFN:D\nBDAY;X-APPLE-OMIT-YEAR=yes:1604-01-01\nEND:VCARD\n"
+             "BEGIN:VCARD\nFN:E\nBDAY:1604-04-07\nEND:VCARD\n");
+    const std::vector<std::optional<int>> expected = {1604, 1900, 1604, 1604, std::nullopt};
+    ASSERT_EQ(contacts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(contacts[i].omittedYear, expected[i]) << contacts[i].name;
+    }
+    EXPECT_EQ(contacts[1].birthday, "1900-02-29");
+}
+
+// The three forms of a birthday without a year: vCard 4.0's --MMDD and --MM-DD and Apple's
+// placeholder year. Each person is added with an empty year text, once, and is not the person of
+// the same name and date in the year 0 or in a real year.
+TEST(VCardImport, BirthdaysWithoutAYearInTheirThreeForms) {
+    const std::string file = "BEGIN:VCARD\nVERSION:4.0\nFN:Ada Berg\nBDAY:--0415\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:4.0\nFN:Bo Lie\nBDAY:--02-29\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:3.0\nFN:Forrest Gump\n"
+                             "BDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:3.0\nFN:Cy Dahl\n"
+                             "BDAY;X-APPLE-OMIT-YEAR=1604:1990-03-15\nEND:VCARD\n";
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    model.Load({"Ada Berg#15 4 0#", "Forrest Gump#7 4 1604#"}, RegisterModel::LoadMode::kReplace);
+    const ImportResult result = ImportContacts(model, Read(file));
+    EXPECT_EQ(result.added, 4);
+    EXPECT_TRUE(result.refused.empty());
+    const std::set<std::string> records(model.Lists().RecordsBySlot().begin(),
+                                        model.Lists().RecordsBySlot().end());
+    EXPECT_EQ(records, (std::set<std::string>{"Ada Berg#15 4 0#", "Forrest Gump#7 4 1604#",
+                                              "Ada Berg#15 4 #", "Bo Lie#29 2 #",
+                                              "Forrest Gump#7 4 #", "Cy Dahl#15 3 1990#"}));
+    const ImportResult again = ImportContacts(model, Read(file));
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.alreadyThere, 4);
 }
 
 TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
@@ -350,9 +405,9 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
 
     const ImportResult result = ImportContacts(model, contacts);
     const RegisterLists& lists = model.Lists();
-    EXPECT_EQ(result.added, 5);
+    EXPECT_EQ(result.added, 7);
     EXPECT_EQ(result.alreadyThere, 2);
-    ASSERT_EQ(lists.Count(), 6u);
+    ASSERT_EQ(lists.Count(), 8u);
 
     std::vector<std::string> records;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
@@ -369,22 +424,23 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
         std::string("张伟#1 1 1985#"),
         existing,
         std::string("Bjørn Ødegård#7 3 1962#"),
+        // Birthdays without a year (--04-12, --0412) keep an empty year text.
+        std::string("Mona Dag#12 4 #"),
+        std::string("Lise Uten År#12 4 #"),
         longName + "#14 7 1980#",
     };
     EXPECT_EQ(records, expected);
 
     const std::string report = ImportReport(result, Language::kNorwegian);
-    EXPECT_EQ(report, "Lagt til: 5\n"
+    EXPECT_EQ(report, "Lagt til: 7\n"
                       "Fantes fra før: 2\n"
                       "Ikke lagt til:\n"
                       "  Kari Berg (linje 14): uten fødselsdag\n"
-                      "  Lise Uten År (linje 15): fødselsdag uten år\n"
                       "  Gammel Tekst (linje 11): fødselsdagen kan ikke leses\n"
-                      "  Mona Dag (linje 16): fødselsdag uten år\n"
                       "  -: uten navn\n"
                       "  Hash # Name: navnet har tegn registeret ikke kan lagre\n");
     EXPECT_TRUE(ImportReport(result, Language::kEnglish)
-                    .starts_with("Added: 5\nAlready there: 2\nNot added:\n"));
+                    .starts_with("Added: 7\nAlready there: 2\nNot added:\n"));
 }
 
 TEST(VCardImport, LongNamesAreCutAsNewCutsThem) {

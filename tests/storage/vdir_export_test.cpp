@@ -74,6 +74,7 @@ const std::vector<std::string> kRecords = {
     "Plain#07 03 1962#",
     "Før Året#1 1 -44#",
     "Bad Date#31 4 1970#",
+    "Uten År#16 5 #",
 };
 
 TEST(VdirExport, OneFilePerPersonWithTheCalendarFilesEvent) {
@@ -82,13 +83,13 @@ TEST(VdirExport, OneFilePerPersonWithTheCalendarFilesEvent) {
     const EventOptions options{true, 1};
     const VdirExport exported = ExportVdir(folder, ListsOf(kRecords), options, kFirstStamp);
     ASSERT_EQ(exported.error, 0) << exported.failedPath;
-    EXPECT_EQ(exported.written, 4u);
+    EXPECT_EQ(exported.written, 5u);
     EXPECT_EQ(exported.skipped, std::vector<std::string>{"Bad Date"});
 
     // The same event, UID and all, as in the calendar file of --export-ics.
     const std::string whole = ComposeCalendar(ListsOf(kRecords), true, kFirstStamp, 1).text;
     const auto contents = Contents(folder);
-    EXPECT_EQ(contents.size(), 4u);
+    EXPECT_EQ(contents.size(), 5u);
     for (const std::string& record : kRecords) {
         const auto event = ComposeEvent(record, options);
         if (!event) {

@@ -23,7 +23,8 @@ inline constexpr int kSortChronological = 3;
 // The register model's order for a sort mode as these rules read it.
 SortOrder OrderOfSortMode(int sortMode);
 
-// Equal names byte for byte and equal day, month and year numbers; the memo texts don't count.
+// Equal names byte for byte, equal day, month and year numbers, and both year texts empty or
+// neither (an empty year means the year is not known); the memo texts don't count.
 bool IsSamePerson(std::string_view a, std::string_view b);
 
 // Each rule inserts the record and its line at the same position, or nothing when it meets the
@@ -31,6 +32,8 @@ bool IsSamePerson(std::string_view a, std::string_view b);
 void InsertRecord(RegisterLists& lists, std::string record, std::string line, int sortMode,
                   int reverse, Date today);
 void InsertAlphabetical(RegisterLists& lists, std::string record, std::string line, int reverse);
+// By month and day, in the age order by year first; there people without a year (an empty year
+// text) come after everyone with one in both directions, among themselves by month and day.
 void InsertByDate(RegisterLists& lists, std::string record, std::string line, int sortMode,
                   int reverse);
 void InsertChronological(RegisterLists& lists, std::string record, std::string line, int reverse,

@@ -53,10 +53,8 @@ const Texts kEnglish = {
     "E",
     "Import contacts (vCard)",
     {{"vCard files *.vcf", "*.vcf"}, {"All files *.*", "*.*"}},
-    "Added: 2\nAlready there: 1\nNot added:\n  Olena (line 11): no birthday\n"
-    "  Lise Uten År (line 15): birthday without a year\n",
-    "Added: 0\nAlready there: 3\nNot added:\n  Olena (line 11): no birthday\n"
-    "  Lise Uten År (line 15): birthday without a year\n",
+    "Added: 3\nAlready there: 1\nNot added:\n  Olena (line 11): no birthday\n",
+    "Added: 0\nAlready there: 4\nNot added:\n  Olena (line 11): no birthday\n",
     "Error: Cannot read ",
     "This file is not a vCard file: ",
     "Export calendar (iCalendar)",
@@ -77,10 +75,8 @@ const Texts kNorwegian = {
     "N",
     "Importer kontakter (vCard)",
     {{"vCard-filer *.vcf", "*.vcf"}, {"Alle filer *.*", "*.*"}},
-    "Lagt til: 2\nFantes fra før: 1\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n"
-    "  Lise Uten År (linje 15): fødselsdag uten år\n",
-    "Lagt til: 0\nFantes fra før: 3\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n"
-    "  Lise Uten År (linje 15): fødselsdag uten år\n",
+    "Lagt til: 3\nFantes fra før: 1\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n",
+    "Lagt til: 0\nFantes fra før: 4\nIkke lagt til:\n  Olena (linje 11): uten fødselsdag\n",
     "Feil: kunne ikke lese fra ",
     "Filen er ikke en vCard-fil: ",
     "Eksporter kalender (iCalendar)",
@@ -141,6 +137,7 @@ const std::string kContacts = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Łukasz Wiśniew
                               "BDAY:--0412\r\nEND:VCARD\r\n"
                               "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Zoë Brown\r\n"
                               "BDAY:19900102\r\nEND:VCARD\r\n";
+const std::string kLise = "Lise Uten År#12 4 #"; // a birthday without a year
 const std::string kLukasz = "Łukasz Wiśniewski#15 4 1985#";
 const std::string kZoe = "Zoë Brown#2 1 1990#";
 
@@ -162,8 +159,9 @@ TEST_P(ExchangeCommands, ImportAddsThePeopleUnsavedUntilSave) {
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
         EXPECT_EQ(fs::current_path(), m_work);
-        // On 13 February 1999: Bob tomorrow, Anna in March, Łukasz in April, Zoë next January.
-        const std::vector<std::string> expected = {kBob, kAnna, kLukasz, kZoe};
+        // On 13 February 1999: Bob tomorrow, Anna in March, Lise and Łukasz in April, Zoë next
+        // January.
+        const std::vector<std::string> expected = {kBob, kAnna, kLise, kLukasz, kZoe};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
         EXPECT_EQ(w.Dirty(), 1);
@@ -188,7 +186,7 @@ TEST_P(ExchangeCommands, ImportAddsThePeopleUnsavedUntilSave) {
     EXPECT_FALSE(run.MessageBoxes()[0].warningIcon);
     EXPECT_EQ(run.MessageBoxes()[1].text, GetParam()->reportAgain);
     EXPECT_EQ(ReadBytes(m_work / "data.jub"),
-              "\xEF\xBB\xBF" + RegisterText({kBob, kAnna, kLukasz, kZoe}));
+              "\xEF\xBB\xBF" + RegisterText({kBob, kAnna, kLise, kLukasz, kZoe}));
 }
 
 // In another order the list keeps the order its buttons show, new people included.
@@ -203,7 +201,7 @@ TEST_P(ExchangeCommands, ImportKeepsTheOrderTheWindowShows) {
         d.Click(IDC_SORT_ALPHABETICAL);
         d.ChooseMenuItem(ID_FILE_IMPORT_CONTACTS);
         // Ł comes right after L.
-        const std::vector<std::string> expected = {kAnna, kBob, kCecilie, kLukasz, kZoe};
+        const std::vector<std::string> expected = {kAnna, kBob, kCecilie, kLise, kLukasz, kZoe};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, Date{1999, 2, 13}, GetParam()->setting[0]));
         EXPECT_EQ(w.Dirty(), 1);

@@ -153,7 +153,7 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         {'E', IDC_DAY, "0", "Day number must be between 1 and 31", "31"},
         {'E', IDC_MONTH, "", "Use only digits in the Month field", "12"},
         {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"), "12"},
-        {'E', IDC_YEAR, "", "Use only digits in the Date of Year field", "1900"},
+        {'E', IDC_YEAR, "x", "Use only digits in the Date of Year field", "1900"},
         {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
         {'E', IDC_YEAR, "19x5", "Use only digits in the Date of Year field", "1900"},
         {'N', IDC_YEAR, "-196-", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
@@ -177,6 +177,53 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         ExpectWarning(run.MessageBoxes()[0], c.message);
+    }
+}
+
+// An empty year field means that the year is not known: taken as it is, without a message and
+// without a year put in its place, also for 29 February, typed or given by the opener.
+TEST(PersonDlg, AnEmptyYearIsTakenWithoutAMessage) {
+    for (const char language : {'E', 'N'}) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(1, language) + (typed ? " typed" : " given"));
+            ScriptedRun run;
+            CPersonDlg dlg;
+            dlg.m_language = LanguageOfCode(language);
+            if (!typed) {
+                dlg.m_name = "Per";
+                dlg.m_day = "29";
+                dlg.m_month = "2";
+                dlg.m_memo = "#1998 ring";
+            }
+            const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
+                if (typed) {
+                    d.Type(IDC_NAME, "Per");
+                    d.Clear(IDC_DAY);
+                    d.Type(IDC_DAY, "29");
+                    d.Clear(IDC_MONTH);
+                    d.Type(IDC_MONTH, "2");
+                    d.Clear(IDC_YEAR);
+                    d.Click(IDC_NAME); // the year field's rule runs as the focus leaves it
+                }
+                EXPECT_EQ(d.Text(IDC_YEAR), "");
+                d.Click(IDOK);
+            });
+            EXPECT_EQ(result, IDOK);
+            EXPECT_TRUE(run.MessageBoxes().empty());
+            EXPECT_EQ(dlg.m_year, "");
+            EXPECT_EQ(dlg.m_day, "29");
+            EXPECT_EQ(dlg.m_month, "2");
+        }
+    }
+    // The help says so, in both languages.
+    for (const bool nameEmpty : {true, false}) {
+        for (const bool memo : {true, false}) {
+            const std::string english = PersonHelpText(nameEmpty, memo, Language::kEnglish);
+            EXPECT_NE(english.find("empty when the year is not known"), std::string::npos)
+                << english;
+            const std::string norwegian = PersonHelpText(nameEmpty, memo, Language::kNorwegian);
+            EXPECT_NE(norwegian.find("året ikke er kjent"), std::string::npos) << norwegian;
+        }
     }
 }
 
@@ -264,7 +311,7 @@ TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
     };
     const std::vector<Case> cases = {
         {'E', "19x5", "Use only digits in the Date of Year field"},
-        {'N', "", std::string("Kun tall er tillatt i Fødselsår feltet")},
+        {'N', "1-9", std::string("Kun tall er tillatt i Fødselsår feltet")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
