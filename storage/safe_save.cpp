@@ -538,18 +538,17 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     // Every new file complete on disk before any takes its target's place.
     if (!syncEach) {
         std::set<std::string> synced;
-        for (const Pending& file : pending) {
-            const std::string directory = file_io::DirectoryOf(file.target.path);
+        for (std::size_t at = 0; at < pending.size() && failure.error == 0; ++at) {
+            const std::string directory = file_io::DirectoryOf(pending[at].target.path);
             const int fd = folders[directory].fd;
-            if (fd < 0 || !synced.insert(directory).second) {
-                continue;
-            }
-            if (calls.syncfs(fd) != 0) {
+            if (fd >= 0 && synced.insert(directory).second && calls.syncfs(fd) != 0) {
                 failure.error = errno;
-                finish(file.index);
-                closeFolders();
-                return result;
+                finish(pending[at].index);
             }
+        }
+        if (failure.error != 0) {
+            closeFolders();
+            return result;
         }
     }
     for (std::size_t at = 0; at < pending.size(); ++at) {
