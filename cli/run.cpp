@@ -11,6 +11,7 @@
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "res/import_report.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/ics_export.h"
@@ -211,7 +212,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
         std::cout << Text(TextId::kImportNowUtf8, reg->language) << "\n";
     }
     if (!keptCopy.empty()) {
-        std::cout << Text(TextId::kImportKeptCopy, reg->language) << keptCopy << "\n";
+        std::cout << FormatText(Text(TextId::kImportKeptCopy, reg->language), {keptCopy}) << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;

@@ -6,6 +6,7 @@
 #include "core/contacts_import.h"
 #include "core/language.h"
 #include "core/outside_text.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 
 #include <string>
@@ -37,23 +38,22 @@ inline TextId ReasonText(RefusalReason reason) {
 inline std::string ImportReport(const ImportResult& result, Language language) {
     std::string report;
     auto text = [language](TextId id) { return std::string(Text(id, language)); };
-    report += text(TextId::kImportAdded) + std::to_string(result.added) + "\n";
-    report += text(TextId::kImportAlreadyThere) + std::to_string(result.alreadyThere) + "\n";
+    report += FormatText(text(TextId::kImportAdded), {std::to_string(result.added)}) + "\n";
+    report +=
+        FormatText(text(TextId::kImportAlreadyThere), {std::to_string(result.alreadyThere)}) + "\n";
     if (!result.refused.empty()) {
         report += text(TextId::kImportNotAdded);
         for (const Refusal& refusal : result.refused) {
             report += "  " + (refusal.name.empty() ? std::string("-") : ShowableText(refusal.name));
             if (refusal.line > 0) {
-                report += text(TextId::kImportLine) + std::to_string(refusal.line);
-                if (!refusal.file.empty()) {
-                    report += text(TextId::kImportInFile) + ShowableText(refusal.file);
-                }
-                report += ")";
+                report +=
+                    refusal.file.empty()
+                        ? FormatText(text(TextId::kImportLine), {std::to_string(refusal.line)})
+                        : FormatText(text(TextId::kImportLineInFile),
+                                     {std::to_string(refusal.line), ShowableText(refusal.file)});
             }
-            report += ": " + text(ReasonText(refusal.reason));
-            if (refusal.reason == RefusalReason::ControlCharacter) {
-                report += CodePointName(refusal.character);
-            }
+            report += ": " + FormatText(text(ReasonText(refusal.reason)),
+                                        {CodePointName(refusal.character)});
             report += "\n";
         }
     }
