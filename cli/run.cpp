@@ -11,12 +11,15 @@
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "res/import_report.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
 #include "storage/vcard_reader.h"
+#include "storage/vdir_contacts.h"
+#include "storage/vdir_export.h"
 
 #include <QCoreApplication>
 
@@ -147,20 +150,39 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
     return 0;
 }
 
-int RunImport(const std::string& file) {
-    std::string text;
-    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
-        return Fail("cannot read '" + file + "': " + SystemText(error));
+int RunExportVdir(const std::string& folder, const EventOptions& options) {
+    const auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
     }
-    const auto contacts = ReadVCards(text);
-    if (!contacts) {
-        return Fail("'" + file + "' is not a vCard file");
+    const VdirExport exported = ExportVdir(folder, reg->read.model.Lists(), options, UtcStampNow());
+    for (const std::string& path : exported.leftAlone) {
+        std::cerr << "jubelio: written by another program, left as it is: " << path << "\n";
     }
+    for (const std::string& name : exported.skipped) {
+        std::cerr << "jubelio: no real birthday, not exported: " << ShowableText(name) << "\n";
+    }
+    if (exported.error == 0) {
+        return 0;
+    }
+    switch (exported.failed) {
+    case VdirExport::Step::kSave:
+        return Fail(SaveFailureText(exported.failedPath, exported.save));
+    case VdirExport::Step::kRemove:
+        return Fail("cannot remove '" + exported.failedPath + "': " + SystemText(exported.error));
+    case VdirExport::Step::kFolder:
+        break;
+    }
+    return Fail("cannot write into '" + exported.failedPath + "': " + SystemText(exported.error));
+}
+
+// Adds the contacts, saves the register when someone was added and prints the report.
+int ImportAndReport(const std::vector<VCardContact>& contacts) {
     auto reg = ReadRegister();
     if (!reg) {
         return kFailed;
     }
-    const ImportResult result = ImportContacts(reg->read.model, *contacts);
+    const ImportResult result = ImportContacts(reg->read.model, contacts);
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
@@ -190,10 +212,44 @@ int RunImport(const std::string& file) {
         std::cout << Text(TextId::kImportNowUtf8, reg->language) << "\n";
     }
     if (!keptCopy.empty()) {
-        std::cout << Text(TextId::kImportKeptCopy, reg->language) << keptCopy << "\n";
+        std::cout << FormatText(Text(TextId::kImportKeptCopy, reg->language), {keptCopy}) << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
+}
+
+int RunImport(const std::string& file) {
+    std::string text;
+    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
+        return Fail("cannot read '" + file + "': " + SystemText(error));
+    }
+    const auto contacts = ReadVCards(text);
+    if (!contacts) {
+        return Fail("'" + file + "' is not a vCard file");
+    }
+    return ImportAndReport(*contacts);
+}
+
+// A file of the folder that cannot be read or is no vCard is named on standard error and the
+// others are imported; one that cannot be read makes the exit status 1, as for one file.
+int RunImportVdir(const std::string& folder) {
+    const VdirContacts read = ReadVdirContacts(folder);
+    if (read.error != 0) {
+        return Fail("cannot read '" + folder + "': " + SystemText(read.error));
+    }
+    bool unreadable = false;
+    for (const VdirContacts::FileProblem& problem : read.problems) {
+        const std::string path = folder + "/" + problem.name;
+        if (problem.error != 0) {
+            unreadable = true;
+            std::cerr << "jubelio: cannot read '" << path << "': " << SystemText(problem.error)
+                      << "\n";
+        } else {
+            std::cerr << "jubelio: '" << path << "' is not a vCard file\n";
+        }
+    }
+    const int status = ImportAndReport(read.contacts);
+    return status == 0 && unreadable ? kFailed : status;
 }
 
 } // namespace
@@ -221,7 +277,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         if (!WindowHasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                               std::getenv("QT_QPA_PLATFORM"))) {
             return Fail("no display for the window: neither DISPLAY nor WAYLAND_DISPLAY is set "
-                        "(--upcoming, --notify, --export-ics and --import-vcard need none)");
+                        "(--upcoming, --notify and the exports and imports need none)");
         }
         break;
     default:
@@ -263,6 +319,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         return RunExport(command.file, command.withMemo, command.alarmDays);
     case Mode::ImportVcard:
         return RunImport(command.file);
+    case Mode::ExportVdir:
+        return RunExportVdir(command.file, {command.withMemo, command.alarmDays});
+    case Mode::ImportVdir:
+        return RunImportVdir(command.file);
     default:
         return std::nullopt;
     }

@@ -32,7 +32,7 @@ int Digits(std::string_view text) {
 // The refusal, or the name in the register's code page and the birth date.
 std::optional<Refusal> Check(const VCardContact& contact, std::string& name, BirthDate& birth) {
     const auto refuse = [&contact](RefusalReason reason, char32_t character = 0) {
-        return Refusal{contact.name, reason, contact.line, character};
+        return Refusal{contact.name, reason, contact.line, character, contact.file};
     };
     if (!contact.ended) {
         return refuse(RefusalReason::NoEnd);

@@ -27,6 +27,7 @@ struct VCardContact {
     // The year that BDAY's X-APPLE-OMIT-YEAR parameter names (1604 when it names none): a
     // birthday in that year has no year. None without the parameter.
     std::optional<int> omittedYear = std::nullopt;
+    std::string file{};      // the name of the card's file in a folder of contacts; else empty
 };
 
 struct BirthDate {
@@ -61,6 +62,7 @@ struct Refusal {
     RefusalReason reason;
     int line = 0;           // the card's first line in its file; 0 when not known
     char32_t character = 0; // for ControlCharacter: the first one
+    std::string file{};     // the card's file in a folder of contacts; empty for a single file
 };
 
 struct ImportResult {

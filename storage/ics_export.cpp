@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -30,6 +31,7 @@ constexpr int kFirstGregorianYear = 1583;
 constexpr int kPlaceholderYear = 1604;
 constexpr int kLastFourDigitYear = 9999;
 constexpr std::string_view kAppId = "no.jubelio.Jubelio";
+constexpr std::string_view kProductId = "-//Jubelio//no.jubelio.Jubelio//EN";
 
 std::string DateValue(Date date) {
     char text[16];
@@ -122,65 +124,103 @@ std::string AlarmTrigger(int days) {
     return "-P" + wholeDays + "T15H";
 }
 
+std::string PersonEvent::Text(std::string_view stamp) const {
+    std::string text = beforeStamp;
+    AddLine(text, "DTSTAMP:" + std::string(stamp));
+    return text + afterStamp;
+}
+
+std::string_view CalendarProductId() {
+    return kProductId;
+}
+
+bool IsEventUid(std::string_view uid) {
+    constexpr std::size_t kHashDigits = 32;
+    if (uid.size() != kHashDigits + 1 + kAppId.size() || uid[kHashDigits] != '@' ||
+        !uid.ends_with(kAppId)) {
+        return false;
+    }
+    return std::all_of(uid.begin(), uid.begin() + kHashDigits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::optional<PersonEvent> ComposeEvent(std::string_view record, const EventOptions& options) {
+    const auto birthday = BirthdayOf(record);
+    if (!birthday) {
+        return std::nullopt;
+    }
+    const PersonRecord person = ParseRecord(record);
+    const std::optional<int> year =
+        HasYear(person.year) ? std::optional<int>(NumberOf(person.year)) : std::nullopt;
+    const int startYear = !year ? kPlaceholderYear
+                          : *year >= kFirstGregorianYear && *year <= kLastFourDigitYear
+                              ? *year
+                              : kFirstGregorianYear;
+    const bool leapDay = birthday->month == 2 && birthday->day == 29;
+    // A leap-day start outside a leap year is its day 60, 1 March; leap years never follow
+    // each other.
+    const Date start =
+        BirthdayIn(*birthday, leapDay && IsLeapYear(startYear) ? startYear + 1 : startYear);
+
+    PersonEvent event;
+    event.uid = UidOf(person.name, birthday->day, birthday->month, year);
+    AddLine(event.beforeStamp, "BEGIN:VEVENT");
+    AddLine(event.beforeStamp, "UID:" + event.uid);
+    std::string& out = event.afterStamp;
+    AddLine(out, year ? "DTSTART;VALUE=DATE:" + DateValue(start)
+                      : "DTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=" + std::to_string(start.year) + ":" +
+                            DateValue(start));
+    AddLine(out, "DURATION:P1D");
+    AddLine(out, leapDay ? "RRULE:FREQ=YEARLY;BYYEARDAY=60"
+                         : "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(birthday->month) +
+                               ";BYMONTHDAY=" + std::to_string(birthday->day));
+    AddLine(out, "SUMMARY:" + EscapeText(person.name));
+    if (options.withMemo) {
+        std::string memo;
+        for (const std::string& entry : SplitMemoText(person.memo)) {
+            memo += (memo.empty() ? "" : "\n") + entry;
+        }
+        if (!memo.empty()) {
+            AddLine(out, "DESCRIPTION:" + EscapeText(memo));
+        }
+    }
+    AddLine(out, "TRANSP:TRANSPARENT");
+    if (options.alarmDays) {
+        AddLine(out, "BEGIN:VALARM");
+        AddLine(out, "ACTION:DISPLAY");
+        AddLine(out, "DESCRIPTION:" + EscapeText(person.name));
+        AddLine(out, "TRIGGER:" + AlarmTrigger(*options.alarmDays));
+        AddLine(out, "END:VALARM");
+    }
+    AddLine(out, "END:VEVENT");
+    return event;
+}
+
+std::string CalendarText(std::string_view events) {
+    std::string out;
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:" + std::string(kProductId));
+    AddLine(out, "CALSCALE:GREGORIAN");
+    out += events;
+    AddLine(out, "END:VCALENDAR");
+    return out;
+}
+
 CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp,
                                std::optional<int> alarmDays) {
     CalendarExport result;
-    std::string& out = result.text;
-    AddLine(out, "BEGIN:VCALENDAR");
-    AddLine(out, "VERSION:2.0");
-    AddLine(out, "PRODID:-//Jubelio//" + std::string(kAppId) + "//EN");
-    AddLine(out, "CALSCALE:GREGORIAN");
+    const EventOptions options{withMemo, alarmDays};
+    std::string events;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
         const std::string& record = lists.Record(i);
-        const PersonRecord person = ParseRecord(record);
-        const auto birthday = BirthdayOf(record);
-        if (!birthday) {
-            result.skipped.push_back(person.name);
-            continue;
+        if (const auto event = ComposeEvent(record, options)) {
+            events += event->Text(stamp);
+        } else {
+            result.skipped.push_back(ParseRecord(record).name);
         }
-        const std::optional<int> year =
-            HasYear(person.year) ? std::optional<int>(NumberOf(person.year)) : std::nullopt;
-        const int startYear = !year ? kPlaceholderYear
-                              : *year >= kFirstGregorianYear && *year <= kLastFourDigitYear
-                                  ? *year
-                                  : kFirstGregorianYear;
-        const bool leapDay = birthday->month == 2 && birthday->day == 29;
-        // A leap-day start outside a leap year is its day 60, 1 March; leap years never follow
-        // each other.
-        const Date start =
-            BirthdayIn(*birthday, leapDay && IsLeapYear(startYear) ? startYear + 1 : startYear);
-
-        AddLine(out, "BEGIN:VEVENT");
-        AddLine(out, "UID:" + UidOf(person.name, birthday->day, birthday->month, year));
-        AddLine(out, "DTSTAMP:" + std::string(stamp));
-        AddLine(out, year ? "DTSTART;VALUE=DATE:" + DateValue(start)
-                          : "DTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=" + std::to_string(start.year) +
-                                ":" + DateValue(start));
-        AddLine(out, "DURATION:P1D");
-        AddLine(out, leapDay ? "RRULE:FREQ=YEARLY;BYYEARDAY=60"
-                             : "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(birthday->month) +
-                                   ";BYMONTHDAY=" + std::to_string(birthday->day));
-        AddLine(out, "SUMMARY:" + EscapeText(person.name));
-        if (withMemo) {
-            std::string memo;
-            for (const std::string& entry : SplitMemoText(person.memo)) {
-                memo += (memo.empty() ? "" : "\n") + entry;
-            }
-            if (!memo.empty()) {
-                AddLine(out, "DESCRIPTION:" + EscapeText(memo));
-            }
-        }
-        AddLine(out, "TRANSP:TRANSPARENT");
-        if (alarmDays) {
-            AddLine(out, "BEGIN:VALARM");
-            AddLine(out, "ACTION:DISPLAY");
-            AddLine(out, "DESCRIPTION:" + EscapeText(person.name));
-            AddLine(out, "TRIGGER:" + AlarmTrigger(*alarmDays));
-            AddLine(out, "END:VALARM");
-        }
-        AddLine(out, "END:VEVENT");
     }
-    AddLine(out, "END:VCALENDAR");
+    result.text = CalendarText(events);
     return result;
 }
 

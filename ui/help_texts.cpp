@@ -3,6 +3,7 @@
 #include "ui/help_texts.h"
 
 #include "core/cp1252.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 
 #include <cstddef>
@@ -46,7 +47,6 @@ constexpr std::size_t AboutLength(Language language) {
     return Text(TextId::kCaption, language).size() + kVersionLine.size() +
            Text(TextId::kAboutWhat, language).size() +
            Text(TextId::kAboutWrittenBy, language).size() + kAuthor.size() +
-           Text(TextId::kAboutWrittenWhen, language).size() +
            Text(TextId::kAboutFree, language).size();
 }
 
@@ -95,9 +95,7 @@ std::string AboutText(Language language) {
     std::string text(Text(TextId::kCaption, language));
     text += kVersionLine;
     text += Text(TextId::kAboutWhat, language);
-    text += Text(TextId::kAboutWrittenBy, language);
-    text += kAuthor;
-    text += Text(TextId::kAboutWrittenWhen, language);
+    text += FormatText(Text(TextId::kAboutWrittenBy, language), {kAuthor});
     text += Text(TextId::kAboutFree, language);
     return text;
 }

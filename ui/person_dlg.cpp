@@ -6,6 +6,7 @@
 
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
@@ -150,13 +151,9 @@ bool CPersonDlg::MemoFits(const std::string& memo) {
     if (characters <= kMaxMemoTextLength || characters <= CountCharacters(m_memo)) {
         return true;
     }
-    std::string message(Text(TextId::kPersonMemoFull, m_language));
-    for (const auto& [mark, value] : {std::pair{std::string_view("%max%"), kMaxRecordLength},
-                                      std::pair{std::string_view("%room%"), kMaxMemoTextLength},
-                                      std::pair{std::string_view("%size%"), characters}}) {
-        message.replace(message.find(mark), mark.size(), std::to_string(value));
-    }
-    Warn(this, message);
+    Warn(this, FormatText(Text(TextId::kPersonMemoFull, m_language),
+                          {std::to_string(kMaxRecordLength), std::to_string(kMaxMemoTextLength),
+                           std::to_string(characters)}));
     return false;
 }
 

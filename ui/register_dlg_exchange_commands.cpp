@@ -8,6 +8,7 @@
 #include "platform/system_error_text.h"
 #include "platform/working_directory.h"
 #include "res/import_report.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
 #include "storage/ics_export.h"
@@ -59,7 +60,7 @@ void CRegisterDlg::ImportContactsFrom(const std::string& path) {
     }
     const std::optional<std::vector<VCardContact>> contacts = ReadVCards(text);
     if (!contacts) {
-        platform::MessageBox(this, std::string(Text(TextId::kNotVCardFile, Language())) + path,
+        platform::MessageBox(this, FormatText(Text(TextId::kNotVCardFile, Language()), {path}),
                              std::nullopt, platform::MB_OK);
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/name_search.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "ui/find_dlg.h"
 #include "ui/register_dlg.h"
@@ -41,7 +42,7 @@ void CRegisterDlg::FindNextPerson() {
                                    : std::nullopt,
                      m_findText);
     if (!found) {
-        platform::MessageBox(this, std::string(Text(TextId::kFindNothing, Language())) + m_findText,
+        platform::MessageBox(this, FormatText(Text(TextId::kFindNothing, Language()), {m_findText}),
                              Text(TextId::kCaption, Language()), platform::MB_OK);
         return;
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The exported calendar read by khal and by calcurse, each with folders of its own: over a whole
-# common year and a whole leap year, every birthday stands on the day that --upcoming 0
-# congratulates, day by day with the date set through JUBELIO_TODAY. calcurse reads no BYYEARDAY
-# and repeats an event's first day, so it shows a person born on 29 February on 1 March in the
-# leap year too, a day late, as the README and the manual page say; nothing else may differ.
-# People without a year (their events start in a placeholder year named by X-APPLE-OMIT-YEAR) are
-# congratulated without an age and stand in both calendars on the same days.
+# The exported calendar read by khal (as a file and as the folder of --export-vdir) and by
+# calcurse, each with folders of its own: over a whole common year and a whole leap year, every
+# birthday stands on the day that --upcoming 0 congratulates, day by day with the date set through
+# JUBELIO_TODAY. calcurse reads no BYYEARDAY and repeats an event's first day, so it shows a person
+# born on 29 February on 1 March in the leap year too, a day late, as the README and the manual
+# page say; nothing else may differ. People without a year (their events start in a placeholder
+# year named by X-APPLE-OMIT-YEAR) are congratulated without an age and stand in both calendars on
+# the same days.
 #   calendar_programs_test.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -50,12 +51,16 @@ grep -qx '2028-05-16 No Year' "$dir/upcoming" || fail "--upcoming: no one withou
 grep -c 'X-APPLE-OMIT-YEAR=160[45]:' "$dir/birthdays.ics" | grep -qx 2 ||
     fail "the people without a year do not start in a placeholder year named X-APPLE-OMIT-YEAR"
 
-# khal, with a calendar folder and database of its own.
+# khal, with a calendar folder and database of its own, and a second calendar that is the folder
+# --export-vdir writes.
 mkdir -p "$dir/khal/calendar"
+"$program" --directory "$dir/work" --export-vdir "$dir/khal/vdir" 2>/dev/null
 cat >"$dir/khal/config" <<EOF
 [calendars]
 [[birthdays]]
 path = $dir/khal/calendar
+[[vdir]]
+path = $dir/khal/vdir
 [sqlite]
 path = $dir/khal/khal.db
 [locale]
@@ -68,9 +73,13 @@ local_timezone = UTC
 default_timezone = UTC
 EOF
 khal -c "$dir/khal/config" import --batch -a birthdays "$dir/birthdays.ics"
-khal -c "$dir/khal/config" list --format '{start-date} {title}' --day-format '' \
+khal -c "$dir/khal/config" list -a birthdays --format '{start-date} {title}' --day-format '' \
     2027-01-01 2028-12-31 | sort >"$dir/khal.days"
 diff -u "$dir/upcoming" "$dir/khal.days" >&2 || fail "khal shows other days than --upcoming"
+khal -c "$dir/khal/config" list -a vdir --format '{start-date} {title}' --day-format '' \
+    2027-01-01 2028-12-31 | sort >"$dir/khal.vdir.days"
+diff -u "$dir/upcoming" "$dir/khal.vdir.days" >&2 ||
+    fail "khal shows the calendar folder on other days than --upcoming"
 
 # calcurse, with a data and a configuration folder of its own.
 mkdir -p "$dir/calcurse/data" "$dir/calcurse/config"

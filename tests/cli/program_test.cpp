@@ -224,7 +224,7 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
     for (const char* option :
          {"--directory DIR", "--user-directory", "--help", "--version", "--upcoming [DAYS]",
           "--notify [DAYS]", "--export-ics FILE", "--with-memo", "--import-vcard FILE", "data.jub",
-          "jubelio.ini", "--alarm DAYS", "JUBELIO_TODAY",
+          "--export-vdir DIR", "--import-vdir DIR", "jubelio.ini", "--alarm DAYS", "JUBELIO_TODAY",
           "systemctl --user enable --now jubelio-reminder.timer"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
@@ -707,6 +707,99 @@ TEST_F(ProgramTest, ImportRefusesWhatIsNoVCard) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Work()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// The calendar folder, from where the command started: the events of --export-ics with memo and
+// alarm, a file written by another program left as it is and said so, a file in the folder's
+// place an error.
+TEST_F(ProgramTest, ExportVdirKeepsTheCalendarFolder) {
+    WriteRegister({"Anna#7 3 1962#", "Leap Day#29 2 1960##2000 party", "Bad Date#31 4 1970#"});
+    m_startIn = m_dir / "start";
+    std::filesystem::create_directories(m_startIn);
+    const Result first = RunIn({"--export-vdir", "calendar", "--with-memo", "--alarm", "1"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "jubelio: no real birthday, not exported: Bad Date\n");
+    EXPECT_FALSE(std::filesystem::exists(Work() + "/calendar"));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_startIn + "/calendar")) {
+        const std::string text = test::ReadBytes(entry.path());
+        const std::size_t uid = text.find("\r\nUID:") + 6;
+        EXPECT_EQ(entry.path().filename().string(),
+                  text.substr(uid, text.find('\r', uid) - uid) + ".ics");
+        files[text.substr(text.find("SUMMARY:") + 8, 4)] = entry.path();
+    }
+    ASSERT_EQ(files.size(), 2u);
+    const std::string leap = test::ReadBytes(files.at("Leap"));
+    EXPECT_TRUE(leap.starts_with("BEGIN:VCALENDAR\r\n")) << leap;
+    EXPECT_NE(leap.find("RRULE:FREQ=YEARLY;BYYEARDAY=60\r\nSUMMARY:Leap Day\r\nDESCRIPTION:2000 "
+                        "party\r\nTRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\n"),
+              std::string::npos)
+        << leap;
+
+    // A phone changed Anna's event, and the sync program brought its version.
+    std::string phone = test::ReadBytes(files.at("Anna"));
+    phone.replace(phone.find("PRODID:"),
+                  phone.find("\r\n", phone.find("PRODID:")) - phone.find("PRODID:"),
+                  "PRODID:-//Phone//EN");
+    test::WriteBytes(files.at("Anna"), phone);
+    const Result again = RunIn({"--export-vdir", "calendar", "--with-memo", "--alarm", "1"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "jubelio: written by another program, left as it is: " + m_startIn +
+                             "/calendar/" +
+                             std::filesystem::path(files.at("Anna")).filename().string() +
+                             "\njubelio: no real birthday, not exported: Bad Date\n");
+    EXPECT_EQ(test::ReadBytes(files.at("Anna")), phone);
+    EXPECT_EQ(test::ReadBytes(files.at("Leap")), leap);
+
+    test::WriteBytes(m_dir / "plain-file", "x");
+    const Result failed = RunIn({"--export-vdir", m_dir / "plain-file/calendar"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(
+        failed.err.starts_with("jubelio: cannot write into '" + m_dir / "plain-file/calendar': "))
+        << failed.err;
+}
+
+// A folder of contacts: every .vcf file is read, each refusal names its file; a file that is no
+// vCard is named on standard error and the rest imported; hidden files and other endings are not
+// read. Importing again adds nobody.
+TEST_F(ProgramTest, ImportVdirAddsTheCardsOfEveryFileOnce) {
+    WriteRegister({"Anna#7 3 1962#"});
+    const std::string cards = m_dir / "contacts";
+    std::filesystem::create_directories(cards + "/sub.vcf");
+    auto card = [](const std::string& name, const std::string& birthday) {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + (name.empty() ? "" : "FN:" + name + "\r\n") +
+               "BDAY:" + birthday + "\r\nEND:VCARD\r\n";
+    };
+    test::WriteBytes(cards + "/a1.vcf", card("Bo Berg", "1990-01-01"));
+    test::WriteBytes(cards + "/b2.vcf", card("Anna", "1962-03-07") + card("", "1980-05-05"));
+    test::WriteBytes(cards + "/c3.vcf", "not a card\n");
+    test::WriteBytes(cards + "/.d4.vcf", card("Hidden", "1970-01-01"));
+    test::WriteBytes(cards + "/e5.txt", card("Text", "1970-01-01"));
+    test::WriteBytes(cards + "/sub.vcf/f6.vcf", card("Below", "1970-01-01"));
+
+    const Result first = RunIn({"--import-vdir", cards});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Added: 1\nAlready there: 1\nNot added:\n"
+                         "  - (line 6 in b2.vcf): no name\n");
+    EXPECT_EQ(first.err, "jubelio: '" + cards + "/c3.vcf' is not a vCard file\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    EXPECT_NE(saved.find("1001:Bo Berg#1 1 1990#\r\n"), std::string::npos) << saved;
+    for (const char* name : {"Hidden", "Text", "Below"}) {
+        EXPECT_EQ(saved.find(name), std::string::npos) << name;
+    }
+
+    StoreLanguage('N');
+    const Result again = RunIn({"--import-vdir", cards});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, "Lagt til: 0\nFantes fra før: 2\nIkke lagt til:\n"
+                         "  - (linje 6 i b2.vcf): uten navn\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+
+    const Result missing = RunIn({"--import-vdir", m_dir / "absent"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "jubelio: cannot read '" + m_dir / "absent" + "': No such file or directory\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
 }
 
 // A session bus of the test's own, ended with the test.
