@@ -5,12 +5,12 @@
 // of Windows-1252 names beside one in mixed scripts).
 #include "bench_support.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
 #include "core/register_lists.h"
 #include "core/register_model.h"
 #include "generated_register.h"
+#include "tests/support/literal_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -189,11 +189,11 @@ void BM_ModelRebuild(benchmark::State& state) {
     bool nextDay = false;
     for (auto _ : state) {
         state.PauseTiming();
-        model.SetSortMode(kSortChronological);
-        model.SetReverse(0);
+        model.SetOrder(SortOrder::kChronological);
+        model.SetReversed(false);
         model.Rebuild();
-        model.SetSortMode(mode);
-        model.SetReverse(reverse);
+        model.SetOrder(OrderOfSortMode(mode));
+        model.SetReversed(reverse != 0);
         if (freshLines) {
             nextDay = !nextDay;
             model.SetToday(nextDay ? kNextDay : kToday);
@@ -222,7 +222,7 @@ void BM_ModelInsertAndRemove(benchmark::State& state) {
     records.pop_back();
     RegisterModel model(kToday, kEnglish);
     model.Load(std::move(records), RegisterModel::LoadMode::kReplace);
-    model.SetSortMode(mode);
+    model.SetOrder(OrderOfSortMode(mode));
     model.Rebuild();
     for (auto _ : state) {
         const RegisterModel::Placement placement = model.Insert(newcomer);
@@ -302,12 +302,12 @@ void BM_RebuildAgainstStableSort(benchmark::State& state) {
     double rebuild = 0;
     double sort = 0;
     for (auto _ : state) {
-        model.SetSortMode(kSortChronological);
-        model.SetReverse(0);
+        model.SetOrder(SortOrder::kChronological);
+        model.SetReversed(false);
         model.Rebuild();
         sort += TimedStableSort(model, mode);
-        model.SetSortMode(mode);
-        model.SetReverse(reverse);
+        model.SetOrder(OrderOfSortMode(mode));
+        model.SetReversed(reverse != 0);
         const double start = ThreadMilliseconds();
         model.Rebuild();
         rebuild += ThreadMilliseconds() - start;

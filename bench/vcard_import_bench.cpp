@@ -2,11 +2,11 @@
 // into the register) against reading the same file into strings, timed by turns in the same
 // iterations; and the reader on a property head folded over many lines without a colon.
 #include "bench_support.h"
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
 #include "core/record.h"
 #include "generated_register.h"
 #include "storage/file_io.h"
+#include "storage/vcard_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +45,12 @@ std::string ContactsText(std::size_t count) {
     return text;
 }
 
-std::vector<cli::VCardContact> ReadContacts(const std::string& path) {
+std::vector<VCardContact> ReadContacts(const std::string& path) {
     std::string text;
     if (file_io::ReadWholeFile(path, text) != 0) {
         std::abort();
     }
-    auto contacts = cli::ReadVCards(text);
+    auto contacts = ReadVCards(text);
     if (!contacts) {
         std::abort();
     }
@@ -62,8 +62,8 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
     const bool again = state.range(0) != 0;
     const auto count = static_cast<std::size_t>(state.range(1));
     const bench::ScratchFile file("contacts.vcf", ContactsText(count));
-    RegisterLists imported;
-    cli::ImportContacts(imported, ReadContacts(file.Path()), kToday, Language::kEnglish);
+    RegisterModel imported(kToday, Language::kEnglish);
+    ImportContacts(imported, ReadContacts(file.Path()));
     if (imported.Count() != count) {
         state.SkipWithError("the generated contacts were not all added");
         return;
@@ -72,11 +72,10 @@ void BM_ImportAgainstReadingTheFile(benchmark::State& state) {
     double import = 0;
     for (auto _ : state) {
         read += bench::TimedFileRead(file.Path());
-        RegisterLists lists = again ? imported : RegisterLists();
+        RegisterModel model = again ? imported : RegisterModel(kToday, Language::kEnglish);
 
         const double start = bench::ThreadMilliseconds();
-        const cli::ImportResult result =
-            cli::ImportContacts(lists, ReadContacts(file.Path()), kToday, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, ReadContacts(file.Path()));
         import += bench::ThreadMilliseconds() - start;
         benchmark::DoNotOptimize(result.added);
     }

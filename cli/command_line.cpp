@@ -34,6 +34,25 @@ bool IsNegativeNumber(std::string_view word) {
     return word.size() > 1 && word[0] == '-' && word[1] >= '0' && word[1] <= '9';
 }
 
+// The modes that take a file or a folder.
+struct PathMode {
+    std::string_view option;
+    Mode mode;
+    std::string_view needs;
+};
+
+const PathMode* PathModeOf(std::string_view word) {
+    static constexpr PathMode kModes[] = {
+        {"--export-ics", Mode::ExportIcs, "a file"},
+        {"--import-vcard", Mode::ImportVcard, "a file"},
+        {"--export-vdir", Mode::ExportVdir, "a folder"},
+        {"--import-vdir", Mode::ImportVdir, "a folder"},
+    };
+    const auto found = std::find_if(std::begin(kModes), std::end(kModes),
+                                    [word](const PathMode& m) { return m.option == word; });
+    return found == std::end(kModes) ? nullptr : found;
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -92,8 +111,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Error(std::move(text));
         };
         const bool takesArgument = word == "--directory" || word == "--upcoming" ||
-                                   word == "--notify" || word == "--export-ics" ||
-                                   word == "--import-vcard" || word == "--alarm";
+                                   word == "--notify" || word == "--alarm" ||
+                                   PathModeOf(word) != nullptr;
         if (attached && !takesArgument) {
             return Error("option '" + std::string(word) + "' takes no argument");
         }
@@ -131,15 +150,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 }
                 command.days = *value;
             }
-        } else if (word == "--export-ics" || word == "--import-vcard") {
-            if (!setMode(word == "--export-ics" ? Mode::ExportIcs : Mode::ImportVcard)) {
+        } else if (const PathMode* pathMode = PathModeOf(word)) {
+            if (!setMode(pathMode->mode)) {
                 return Error("only one of the modes may be given");
             }
-            const auto file = required();
-            if (!file || file->empty()) {
-                return missing("a file");
+            const auto path = required();
+            if (!path || path->empty()) {
+                return missing(pathMode->needs);
             }
-            command.file = *file;
+            command.file = *path;
         } else if (word == "--with-memo") {
             command.withMemo = true;
         } else if (word == "--alarm") {
@@ -157,11 +176,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Error("unexpected argument '" + std::string(word) + "'");
         }
     }
-    if (command.withMemo && command.mode != Mode::ExportIcs) {
-        return Error("'--with-memo' goes with '--export-ics' only");
+    const bool exports = command.mode == Mode::ExportIcs || command.mode == Mode::ExportVdir;
+    if (command.withMemo && !exports) {
+        return Error("'--with-memo' goes with '--export-ics' or '--export-vdir' only");
     }
-    if (command.alarmDays && command.mode != Mode::ExportIcs) {
-        return Error("'--alarm' goes with '--export-ics' only");
+    if (command.alarmDays && !exports) {
+        return Error("'--alarm' goes with '--export-ics' or '--export-vdir' only");
     }
     return {command, {}};
 }

@@ -8,7 +8,17 @@
 
 namespace jubelio::cli {
 
-enum class Mode { Window, Help, Version, Upcoming, Notify, ExportIcs, ImportVcard };
+enum class Mode {
+    Window,
+    Help,
+    Version,
+    Upcoming,
+    Notify,
+    ExportIcs,
+    ImportVcard,
+    ExportVdir,
+    ImportVdir
+};
 
 inline constexpr int kDefaultDays = 14;
 inline constexpr int kMaxDays = 366;
@@ -19,9 +29,10 @@ struct CommandLine {
     std::optional<std::string> directory;
     bool userDirectory = false;
     int days = kDefaultDays;
+    // The FILE of --export-ics and --import-vcard, the DIR of --export-vdir and --import-vdir.
     std::string file;
     bool withMemo = false;
-    // With --export-ics: an alarm this many days before each birthday, at 09:00.
+    // With --export-ics or --export-vdir: an alarm this many days before each birthday, at 09:00.
     std::optional<int> alarmDays;
 };
 

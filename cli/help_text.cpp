@@ -22,15 +22,23 @@ Modes (no window, no display needed):
                         nothing when there is nobody or no register
   --export-ics FILE     write every birthday as a yearly all-day event to the
                         iCalendar file FILE
-  --with-memo           with --export-ics: the memo lists as event descriptions
-  --alarm DAYS          with --export-ics: an alarm DAYS days before each
+  --export-vdir DIR     the same events as a calendar folder (a vdir, as
+                        vdirsyncer and khal keep one): a file UID.ics per person;
+                        writes only what changed and removes the files of people
+                        no longer there; other programs' files stay as they are
+  --with-memo           with an export: the memo lists as event descriptions
+  --alarm DAYS          with an export: an alarm DAYS days before each
                         birthday, at 09:00 (0 to 366)
   --import-vcard FILE   add the contacts of the vCard file FILE that have a name
-                        and a birthday with a year; lists those not added
-  A relative FILE is taken from the folder jubelio was started in.
+                        and a birthday, with a year or without (--MMDD, Apple's
+                        X-APPLE-OMIT-YEAR); lists those not added
+  --import-vdir DIR     the same for a folder of contacts with a .vcf file each
+                        (a vdir, as vdirsyncer keeps a CardDAV address book)
+  A relative FILE or DIR is taken from the folder jubelio was started in.
 
 A person born on 29 February has the birthday on 1 March in other years: the
-modes congratulate on that day.
+modes congratulate on that day. A person without a year (the year left empty)
+is listed and congratulated without an age.
 
 Files:
   data.jub              the register, in the working folder (see --directory)
@@ -56,6 +64,10 @@ Examples:
     jubelio --user-directory --import-vcard contacts.vcf
   Put the birthdays in a calendar program, with an alarm the day before:
     jubelio --user-directory --export-ics ~/birthdays.ics --alarm 1
+  Through a CalDAV/CardDAV server with vdirsyncer (see the manual page):
+    jubelio --user-directory --import-vdir ~/.local/share/vdirsyncer/contacts
+    jubelio --user-directory --export-vdir ~/.local/share/vdirsyncer/birthdays --alarm 1
+    vdirsyncer sync
 
 Exit status: 0 done, 1 a file or the notification service failed or no display
 for the window, 2 a bad command line.

@@ -5,6 +5,7 @@
 #include "cli/notification.h"
 
 #include "core/outside_text.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 
 #include <QDBusConnection>
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kCallTimeoutMs = 10000;
 
-QString TextOf(TextId id, Language language) {
-    const std::string_view text = Text(id, language);
+QString TextOf(TextId id, Language language, std::initializer_list<std::string_view> values = {}) {
+    const std::string text = FormatText(Text(id, language), values);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -38,9 +39,9 @@ QString When(const ReminderEntry& entry, Language language) {
                                ? QLocale(QLocale::NorwegianBokmal, QLocale::Norway)
                                : QLocale(QLocale::English, QLocale::UnitedKingdom);
     const QDate day(entry.day.year, entry.day.month, entry.day.day);
-    return TextOf(TextId::kReminderIn, language) + QString::number(entry.daysAway) +
-           TextOf(TextId::kReminderDays, language) +
-           locale.toString(day, TextOf(TextId::kReminderDateFormat, language)) + ")";
+    const std::string date =
+        locale.toString(day, TextOf(TextId::kReminderDateFormat, language)).toStdString();
+    return TextOf(TextId::kReminderInDays, language, {std::to_string(entry.daysAway), date});
 }
 
 QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
@@ -62,11 +63,11 @@ NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Lang
     auto plain = [markup](QString text) { return markup ? text.toHtmlEscaped() : text; };
     const bool allToday = std::all_of(entries.begin(), entries.end(),
                                       [](const ReminderEntry& e) { return e.daysAway == 0; });
-    const QString summary =
-        QString::number(entries.size()) +
-        TextOf(entries.size() == 1 ? TextId::kReminderBirthday : TextId::kReminderBirthdays,
-               language) +
-        TextOf(allToday ? TextId::kReminderToday : TextId::kReminderComingUp, language);
+    const TextId summaryText =
+        entries.size() == 1
+            ? (allToday ? TextId::kReminderBirthdayToday : TextId::kReminderBirthdayComingUp)
+            : (allToday ? TextId::kReminderBirthdaysToday : TextId::kReminderBirthdaysComingUp);
+    const QString summary = TextOf(summaryText, language, {std::to_string(entries.size())});
 
     QStringList lines;
     for (std::size_t i = 0; i < entries.size() && i < kMostPeopleShown; ++i) {
@@ -75,14 +76,13 @@ NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Lang
         QString name = plain(QString::fromStdString(ShowableText(entry.name)));
         QString line = markup ? "<b>" + name + "</b>" : name;
         if (entry.age) {
-            line += plain(TextOf(TextId::kReminderTurns, language)) + QString::number(*entry.age);
+            line += plain(TextOf(TextId::kReminderTurns, language, {std::to_string(*entry.age)}));
         }
         lines << line + plain(When(entry, language));
     }
     if (entries.size() > kMostPeopleShown) {
-        lines << plain(TextOf(TextId::kReminderAnd, language) +
-                       QString::number(entries.size() - kMostPeopleShown) +
-                       TextOf(TextId::kReminderMore, language));
+        lines << plain(TextOf(TextId::kReminderMore, language,
+                              {std::to_string(entries.size() - kMostPeopleShown)}));
     }
     return {summary.toStdString(), lines.join('\n').toStdString()};
 }

@@ -1,8 +1,6 @@
 // Reading data.jub as the window does, through the register model.
 #include "cli/register_today.h"
 
-#include "core/register_model.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -12,14 +10,11 @@
 namespace jubelio::cli {
 
 RegisterToday ReadRegisterForToday(const std::string& path, Date today, Language language) {
-    RegisterToday result{0, {}, RegisterSession(path)};
-    RegisterModel model(today, language);
-    const int error = result.session.Load(model);
+    RegisterToday result{0, RegisterModel(today, language), RegisterSession(path)};
+    const int error = result.session.Load(result.model);
     if (error != 0) {
         result.error = error == ENOENT ? 0 : error;
-        return result;
     }
-    result.lists = model.Lists();
     return result;
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/language.h"
-#include "core/register_lists.h"
+#include "core/register_model.h"
 #include "storage/register_session.h"
 
 #include <optional>
@@ -16,7 +16,8 @@ namespace jubelio::cli {
 struct RegisterToday {
     // A missing file is an empty register, as for the window; any other failure is an errno.
     int error = 0;
-    RegisterLists lists;
+    // The register for today in the stored language, in chronological order.
+    RegisterModel model;
     // The file as it was read, for saving it again by the same rules as the window.
     RegisterSession session;
 };

@@ -1,20 +1,25 @@
 // Output of the modes is UTF-8; errors are one line on standard error.
 #include "cli/run.h"
 
-#include "cli/birthdays_ahead.h"
 #include "cli/command_line.h"
 #include "cli/help_text.h"
-#include "cli/ics_export.h"
 #include "cli/notification.h"
 #include "cli/register_today.h"
 #include "cli/save_failure.h"
-#include "cli/vcard_import.h"
+#include "core/birthdays_ahead.h"
+#include "core/contacts_import.h"
 #include "core/outside_text.h"
 #include "core/record.h"
+#include "res/import_report.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "storage/file_io.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
+#include "storage/vcard_reader.h"
+#include "storage/vdir_contacts.h"
+#include "storage/vdir_export.h"
 
 #include <QCoreApplication>
 
@@ -73,9 +78,9 @@ std::optional<Register> ReadRegister() {
              ShowableText(std::getenv(kTodayVariable)) + "'");
         return std::nullopt;
     }
-    Register result{{}, *today, LanguageOfCode(ReadStoredLanguage())};
-    result.read =
-        ReadRegisterForToday(std::string(kRegisterFileName), result.today, result.language);
+    const Language language = LanguageOfCode(ReadStoredLanguage());
+    Register result{ReadRegisterForToday(std::string(kRegisterFileName), *today, language), *today,
+                    language};
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
              SystemText(result.read.error));
@@ -90,7 +95,7 @@ int RunUpcoming(int days) {
         return kFailed;
     }
     for (const std::string& line :
-         UpcomingLines(reg->read.lists, reg->today, days, reg->language)) {
+         UpcomingLines(reg->read.model.Lists(), reg->today, days, reg->language)) {
         std::cout << ShowableText(line) << "\n";
     }
     std::cout.flush();
@@ -108,9 +113,10 @@ int RunNotify(int days, int argc, char** argv) {
     if (!reg) {
         return kFailed;
     }
+    const RegisterLists& lists = reg->read.model.Lists();
     std::vector<ReminderEntry> entries;
-    for (const UpcomingBirthday& person : UpcomingBirthdays(reg->read.lists, reg->today, days)) {
-        entries.push_back({std::string(ParseRecordView(reg->read.lists.Record(person.index)).name),
+    for (const UpcomingBirthday& person : UpcomingBirthdays(lists, reg->today, days)) {
+        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name),
                            person.age, person.day, person.daysAway});
     }
     if (entries.empty()) {
@@ -131,7 +137,7 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
         return kFailed;
     }
     const CalendarExport calendar =
-        ComposeCalendar(reg->read.lists, withMemo, UtcStampNow(), alarmDays);
+        ComposeCalendar(reg->read.model.Lists(), withMemo, UtcStampNow(), alarmDays);
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
@@ -144,21 +150,39 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
     return 0;
 }
 
-int RunImport(const std::string& file) {
-    std::string text;
-    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
-        return Fail("cannot read '" + file + "': " + SystemText(error));
+int RunExportVdir(const std::string& folder, const EventOptions& options) {
+    const auto reg = ReadRegister();
+    if (!reg) {
+        return kFailed;
     }
-    const auto contacts = ReadVCards(text);
-    if (!contacts) {
-        return Fail("'" + file + "' is not a vCard file");
+    const VdirExport exported = ExportVdir(folder, reg->read.model.Lists(), options, UtcStampNow());
+    for (const std::string& path : exported.leftAlone) {
+        std::cerr << "jubelio: written by another program, left as it is: " << path << "\n";
     }
+    for (const std::string& name : exported.skipped) {
+        std::cerr << "jubelio: no real birthday, not exported: " << ShowableText(name) << "\n";
+    }
+    if (exported.error == 0) {
+        return 0;
+    }
+    switch (exported.failed) {
+    case VdirExport::Step::kSave:
+        return Fail(SaveFailureText(exported.failedPath, exported.save));
+    case VdirExport::Step::kRemove:
+        return Fail("cannot remove '" + exported.failedPath + "': " + SystemText(exported.error));
+    case VdirExport::Step::kFolder:
+        break;
+    }
+    return Fail("cannot write into '" + exported.failedPath + "': " + SystemText(exported.error));
+}
+
+// Adds the contacts, saves the register when someone was added and prints the report.
+int ImportAndReport(const std::vector<VCardContact>& contacts) {
     auto reg = ReadRegister();
     if (!reg) {
         return kFailed;
     }
-    const ImportResult result =
-        ImportContacts(reg->read.lists, *contacts, reg->today, reg->language);
+    const ImportResult result = ImportContacts(reg->read.model, contacts);
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
@@ -168,7 +192,7 @@ int RunImport(const std::string& file) {
         // The command line cannot ask: it replaces nothing it did not read, and it keeps every
         // name, in UTF-8 when the code page cannot hold one, saying so in the report.
         const SaveOutcome saved = reg->read.session.Save(
-            reg->read.lists, [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
+            reg->read.model.Lists(), [](SaveQuestion q) { return q == SaveQuestion::kSaveAsUtf8; });
         if (saved.step == SaveStep::kDeclined) {
             return Fail(path +
                         " was changed by another program during the import; nothing written");
@@ -188,10 +212,44 @@ int RunImport(const std::string& file) {
         std::cout << Text(TextId::kImportNowUtf8, reg->language) << "\n";
     }
     if (!keptCopy.empty()) {
-        std::cout << Text(TextId::kImportKeptCopy, reg->language) << keptCopy << "\n";
+        std::cout << FormatText(Text(TextId::kImportKeptCopy, reg->language), {keptCopy}) << "\n";
     }
     std::cout.flush();
     return std::cout ? 0 : kFailed;
+}
+
+int RunImport(const std::string& file) {
+    std::string text;
+    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
+        return Fail("cannot read '" + file + "': " + SystemText(error));
+    }
+    const auto contacts = ReadVCards(text);
+    if (!contacts) {
+        return Fail("'" + file + "' is not a vCard file");
+    }
+    return ImportAndReport(*contacts);
+}
+
+// A file of the folder that cannot be read or is no vCard is named on standard error and the
+// others are imported; one that cannot be read makes the exit status 1, as for one file.
+int RunImportVdir(const std::string& folder) {
+    const VdirContacts read = ReadVdirContacts(folder);
+    if (read.error != 0) {
+        return Fail("cannot read '" + folder + "': " + SystemText(read.error));
+    }
+    bool unreadable = false;
+    for (const VdirContacts::FileProblem& problem : read.problems) {
+        const std::string path = folder + "/" + problem.name;
+        if (problem.error != 0) {
+            unreadable = true;
+            std::cerr << "jubelio: cannot read '" << path << "': " << SystemText(problem.error)
+                      << "\n";
+        } else {
+            std::cerr << "jubelio: '" << path << "' is not a vCard file\n";
+        }
+    }
+    const int status = ImportAndReport(read.contacts);
+    return status == 0 && unreadable ? kFailed : status;
 }
 
 } // namespace
@@ -219,7 +277,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         if (!WindowHasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                               std::getenv("QT_QPA_PLATFORM"))) {
             return Fail("no display for the window: neither DISPLAY nor WAYLAND_DISPLAY is set "
-                        "(--upcoming, --notify, --export-ics and --import-vcard need none)");
+                        "(--upcoming, --notify and the exports and imports need none)");
         }
         break;
     default:
@@ -261,6 +319,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         return RunExport(command.file, command.withMemo, command.alarmDays);
     case Mode::ImportVcard:
         return RunImport(command.file);
+    case Mode::ExportVdir:
+        return RunExportVdir(command.file, {command.withMemo, command.alarmDays});
+    case Mode::ImportVdir:
+        return RunImportVdir(command.file);
     default:
         return std::nullopt;
     }

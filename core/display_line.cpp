@@ -16,9 +16,12 @@ struct Wording {
     std::size_t nameWidth;
     std::string_view reach;    // between the name and the age
     std::string_view afterAge; // right after the age
-    std::string_view today;    // the congratulation that ends the line on the birthday
-    std::string_view in;       // before the countdown
-    std::string_view joiner;   // between the months and the days
+    // In place of the age and the words around it when the year of birth is not known: as wide
+    // as they are with an age of two digits, so that what follows stands in the same column.
+    std::string_view birthday;
+    std::string_view today;  // the congratulation that ends the line on the birthday
+    std::string_view in;     // before the countdown
+    std::string_view joiner; // between the months and the days
     std::string_view day, days, month, months; // each singular padded to its plural's width
 };
 
@@ -26,6 +29,7 @@ constexpr Wording kNorwegian{
     .nameWidth = 22,
     .reach = " fyller ",
     .afterAge = " år",
+    .birthday = "      bursdag",
     .today = " i dag, GRATULERER!",
     .in = " om ",
     .joiner = " og ",
@@ -39,6 +43,7 @@ constexpr Wording kEnglish{
     .nameWidth = 24,
     .reach = " reach ",
     .afterAge = "",
+    .birthday = " birthday",
     .today = " today, CONGRATULATIONS!",
     .in = " in ",
     .joiner = " and ",
@@ -66,8 +71,9 @@ const Wording& WordingOf(Language language) {
     return language == Language::kNorwegian ? kNorwegian : kEnglish;
 }
 
-// The name padded to its column and the age reached: the part every line starts with.
-std::string LineHead(std::string_view name, std::int64_t age, const Wording& words) {
+// The name padded to its column and the age reached, or the word for a birthday without one:
+// the part every line starts with.
+std::string LineHead(std::string_view name, std::optional<std::int64_t> age, const Wording& words) {
     // Room for the longest tail with numbers of up to four digits, so that a line is made in one
     // allocation; larger numbers make it grow once.
     constexpr std::size_t kTailRoom = 48;
@@ -80,7 +86,11 @@ std::string LineHead(std::string_view name, std::int64_t age, const Wording& wor
     if (columns < words.nameWidth) {
         line.append(words.nameWidth - columns, ' ');
     }
-    line.append(words.reach).append(TwoColumns(age)).append(words.afterAge);
+    if (age) {
+        line.append(words.reach).append(TwoColumns(*age)).append(words.afterAge);
+    } else {
+        line.append(words.birthday);
+    }
     return line;
 }
 
@@ -91,7 +101,8 @@ std::int64_t AgeReachedIn(int year, int birthYear) {
     return birthYear < 0 ? age - 1 : age;
 }
 
-std::string MakeCongratulationLine(std::string_view name, std::int64_t age, Language language) {
+std::string MakeCongratulationLine(std::string_view name, std::optional<std::int64_t> age,
+                                   Language language) {
     const Wording& words = WordingOf(language);
     return LineHead(name, age, words).append(words.today);
 }
@@ -99,20 +110,27 @@ std::string MakeCongratulationLine(std::string_view name, std::int64_t age, Lang
 std::string MakeDisplayLine(std::string_view record, Date today, Language language) {
     const PersonRecordView person = ParseRecordView(record);
     return MakeDisplayLine(person.name, NumberOf(person.day), NumberOf(person.month),
-                           NumberOf(person.year), today, language);
+                           HasYear(person.year) ? std::optional<int>(NumberOf(person.year))
+                                                : std::nullopt,
+                           today, language);
 }
 
-std::string MakeDisplayLine(std::string_view name, int day, int month, int year, Date today,
-                            Language language) {
+std::string MakeDisplayLine(std::string_view name, int day, int month, std::optional<int> year,
+                            Date today, Language language) {
     const std::int64_t birthDay = day;
     const std::int64_t birthMonth = month;
 
     std::int64_t days = birthDay - today.day;
     std::int64_t months = birthMonth - today.month;
-    std::int64_t age = AgeReachedIn(today.year, year);
+    std::optional<std::int64_t> age;
+    if (year) {
+        age = AgeReachedIn(today.year, *year);
+    }
     if (months < 0 || (months == 0 && days < 0)) {
         months += 12;
-        ++age;
+        if (age) {
+            ++*age;
+        }
     }
     if (days < 0) {
         // The borrow is always the current month's length, whatever month the birthday is in.

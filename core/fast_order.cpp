@@ -17,17 +17,28 @@
 //   newest of the next group that holds records, else the oldest of the highest such group.
 // - Alphabetical reversed: a new record passes, testing each, every record not below it, and
 //   goes after its equals: it is dropped when its person is kept with a text not below its own.
+//
+// Inserting into lists that hold records in any order (an appending load), by the chronological
+// rule: a record goes before the first record whose key is not below its own, that is before the
+// first record whose running maximum of keys (from the top) is not below its key. That running
+// maximum never falls, so it names a gap before one of the records shown (or the end) for each
+// key, and the records inserted into one gap stand there by key, of equal keys the latest first;
+// the maximum of the lists as they grow stays the same there and after. The record tested for the
+// same person is the first in its gap with a key not below its own, else the shown record that
+// ends the gap, else (at the end) the last record of the lists, whose key is below its own.
 #include "core/fast_order.h"
 
-#include "core/display_order.h"
 #include "core/occupied_set.h"
 #include "core/radix_sort.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace jubelio {
 
@@ -60,11 +71,11 @@ struct Arrivals {
 
 // Reversed orders descend by key; the sort key is turned round so that one ascending sort serves
 // both directions. Keys stay far enough from the ends of the range to be turned.
-std::int64_t Directed(std::int64_t key, int reverse) {
-    return reverse != 0 ? -key : key;
+std::int64_t Directed(std::int64_t key, bool reversed) {
+    return reversed ? -key : key;
 }
 
-std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
+std::vector<Index> Chronological(const Arrivals& in, bool reversed, Date today) {
     struct Keyed {
         std::int64_t key;
         Index slot;
@@ -73,7 +84,7 @@ std::vector<Index> Chronological(const Arrivals& in, int reverse, Date today) {
     std::vector<Keyed> sorted;
     sorted.reserve(in.Size());
     for (const Index slot : in.arrival) {
-        sorted.push_back({Directed(ChronologicalKey(in.keys[slot], today), reverse), slot});
+        sorted.push_back({Directed(ChronologicalKey(in.keys[slot], today), reversed), slot});
     }
     StableSortByKey(sorted, [](const Keyed& entry) { return entry.key; });
 
@@ -135,7 +146,11 @@ template <typename Keep, typename Kept> void WalkPersons(const Arrivals& in, Kee
     }
 }
 
-std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
+// Above every year key, turned or not: the age order puts people without a year after everyone
+// with one, in both directions.
+constexpr std::int64_t kNoYearKey = std::int64_t{1} << 40;
+
+std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, bool reversed) {
     // Month and day numbers are never negative and fit in 32 bits each; the year is compared
     // first in the age order and not at all in the date order.
     struct Dated {
@@ -156,8 +171,10 @@ std::vector<Index> ByDate(const Arrivals& in, bool yearsCount, int reverse) {
             const RecordKeys& keys = in.keys[slot];
             const std::int64_t monthDay =
                 std::int64_t{keys.month} * (std::int64_t{1} << 32) + keys.day;
-            sorted.push_back(
-                {Directed(yearsCount ? keys.year : 0, reverse), Directed(monthDay, reverse), slot});
+            const std::int64_t year = !yearsCount    ? 0
+                                      : keys.hasYear ? Directed(keys.year, reversed)
+                                                     : kNoYearKey;
+            sorted.push_back({year, Directed(monthDay, reversed), slot});
         });
     StableSortByKey(sorted, [](const Dated& entry) { return entry.monthDay; });
     if (yearsCount) {
@@ -276,26 +293,78 @@ std::vector<Index> AlphabeticalReversed(const Arrivals& in) {
 
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
                                         const std::vector<RecordKeys>& keys,
-                                        const std::vector<std::size_t>& arrival, int sortMode,
-                                        int reverse, Date today) {
+                                        const std::vector<std::size_t>& arrival, SortOrder order,
+                                        bool reversed, Date today) {
     const Arrivals in{records, keys, arrival};
-    switch (sortMode) {
-    case kSortAlphabetical:
-        return reverse == 0 ? AlphabeticalForwards(in) : AlphabeticalReversed(in);
-    case kSortDate:
-    case kSortAge:
-        return ByDate(in, sortMode == kSortAge, reverse);
-    default:
-        return Chronological(in, reverse, today);
+    switch (order) {
+    case SortOrder::kAlphabetical:
+        return reversed ? AlphabeticalReversed(in) : AlphabeticalForwards(in);
+    case SortOrder::kDate:
+    case SortOrder::kAge:
+        return ByDate(in, order == SortOrder::kAge, reversed);
+    case SortOrder::kChronological:
+        break;
     }
+    return Chronological(in, reversed, today);
 }
 
 std::vector<std::size_t> OrderFromEmpty(const std::vector<std::string>& records,
-                                        const std::vector<RecordKeys>& keys, int sortMode,
-                                        int reverse, Date today) {
+                                        const std::vector<RecordKeys>& keys, SortOrder order,
+                                        bool reversed, Date today) {
     std::vector<std::size_t> arrival(records.size());
     std::iota(arrival.begin(), arrival.end(), std::size_t{0});
-    return OrderFromEmpty(records, keys, arrival, sortMode, reverse, today);
+    return OrderFromEmpty(records, keys, arrival, order, reversed, today);
+}
+
+std::vector<std::size_t> OrderAfterInserting(const std::vector<std::string>& records,
+                                             const std::vector<RecordKeys>& keys,
+                                             const std::vector<std::size_t>& shown,
+                                             const std::vector<std::size_t>& arrival, bool reversed,
+                                             Date today) {
+    const Arrivals in{records, keys, arrival};
+    const auto keyOf = [&](Index slot) {
+        return Directed(ChronologicalKey(keys[slot], today), reversed);
+    };
+    const std::size_t n = shown.size();
+    std::vector<std::int64_t> reached(n);
+    std::int64_t most = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < n; ++i) {
+        most = std::max(most, keyOf(shown[i]));
+        reached[i] = most;
+    }
+    // The records kept so far by gap (n: after the last record shown) and key, each group in
+    // order of arrival: the latest stands at the group's front.
+    std::map<std::pair<std::size_t, std::int64_t>, std::vector<Index>> groups;
+    for (const Index slot : arrival) {
+        const std::int64_t key = keyOf(slot);
+        const auto gap = static_cast<std::size_t>(
+            std::lower_bound(reached.begin(), reached.end(), key) - reached.begin());
+        // At the end of the lists the rule tests the last record, whose key is below this one's:
+        // never the same person, who has the same day and month numbers and so the same key.
+        Index tested = kNone;
+        if (const auto at = groups.lower_bound({gap, key});
+            at != groups.end() && at->first.first == gap) {
+            tested = at->second.back();
+        } else if (gap < n) {
+            tested = shown[gap];
+        }
+        if (tested == kNone || !in.SamePerson(slot, tested)) {
+            groups[{gap, key}].push_back(slot);
+        }
+    }
+
+    std::vector<Index> order;
+    order.reserve(n + arrival.size());
+    auto group = groups.begin();
+    for (std::size_t gap = 0; gap <= n; ++gap) {
+        for (; group != groups.end() && group->first.first == gap; ++group) {
+            order.insert(order.end(), group->second.rbegin(), group->second.rend());
+        }
+        if (gap < n) {
+            order.push_back(shown[gap]);
+        }
+    }
+    return order;
 }
 
 } // namespace jubelio

@@ -31,6 +31,13 @@ PersonRecordView ParseRecordView(std::string_view record);
 std::string ComposeRecord(std::string_view name, std::string_view day, std::string_view month,
                           std::string_view year, std::string_view memo);
 
+// Whether a year text gives the year of birth: an empty one means that the year is not known
+// ('name#day month #memo'). The number of an empty text is 0, so older copies of the program
+// take such a person as born in the year 0; a year text '0' or '-' still means that year.
+inline bool HasYear(std::string_view yearText) {
+    return !yearText.empty();
+}
+
 // Leading blanks skipped, an optional sign, then the digits up to the first other character;
 // 0 when there are none. Values beyond the range of int saturate.
 int NumberOf(std::string_view text);

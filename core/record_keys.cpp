@@ -71,8 +71,14 @@ std::uint64_t Unsigned(int number) {
 
 RecordKeys KeysOf(std::string_view record) {
     const PersonRecordView parts = ParseRecordView(record);
-    return {NumberOf(parts.day), NumberOf(parts.month), NumberOf(parts.year), parts.name.size(),
-            std::hash<std::string_view>{}(parts.name)};
+    return {
+        .day = NumberOf(parts.day),
+        .month = NumberOf(parts.month),
+        .year = NumberOf(parts.year),
+        .hasYear = HasYear(parts.year),
+        .nameLength = parts.name.size(),
+        .nameHash = std::hash<std::string_view>{}(parts.name),
+    };
 }
 
 std::int64_t ChronologicalKey(const RecordKeys& keys, Date today) {
@@ -121,14 +127,16 @@ int CompareFolded(std::string_view a, std::string_view b) {
 bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view b,
                   const RecordKeys& bKeys) {
     return aKeys.day == bKeys.day && aKeys.month == bKeys.month && aKeys.year == bKeys.year &&
-           aKeys.nameHash == bKeys.nameHash &&
+           aKeys.hasYear == bKeys.hasYear && aKeys.nameHash == bKeys.nameHash &&
            a.substr(0, aKeys.nameLength) == b.substr(0, bKeys.nameLength);
 }
 
 std::uint64_t PersonHash(const RecordKeys& keys) {
     std::uint64_t h = Mix(keys.nameHash, Unsigned(keys.day));
     h = Mix(h, Unsigned(keys.month));
-    return Mix(h, Unsigned(keys.year));
+    // A year number fills 32 bits, sign-extended; bit 40 marks an empty year text apart from 0.
+    constexpr std::uint64_t kNoYear = std::uint64_t{1} << 40;
+    return Mix(h, Unsigned(keys.year) ^ (keys.hasYear ? 0 : kNoYear));
 }
 
 } // namespace jubelio

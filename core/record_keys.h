@@ -13,7 +13,12 @@ namespace jubelio {
 struct RecordKeys {
     int day = 0;
     int month = 0;
+    // The number of the year text; 0 when it is empty, as for '0', '00' and '-'. hasYear alone
+    // tells an empty year text (the year of birth not known, core/record.h HasYear) from those,
+    // so every test of the year reads both: the same person has the same number and an empty
+    // year text or none, and the age order places people by hasYear first.
     int year = 0;
+    bool hasYear = false;
     // The name is the record's first nameLength characters; nameHash is a hash of it, so that
     // most names that differ are told apart without reading the record again.
     std::size_t nameLength = 0;
@@ -30,7 +35,8 @@ std::int64_t ChronologicalKey(const RecordKeys& keys, Date today);
 // Negative, zero or positive as a comes before, together with or after b.
 int CompareFolded(std::string_view a, std::string_view b);
 
-// Equal names byte for byte and equal day, month and year numbers.
+// Equal names byte for byte, equal day, month and year numbers, and either both year texts empty
+// or neither.
 bool IsSamePerson(std::string_view a, const RecordKeys& aKeys, std::string_view b,
                   const RecordKeys& bKeys);
 

@@ -1,11 +1,13 @@
-// The register model: the literal walk of the insertion rules over parsed keys for single
-// records, the computed order for rebuilds and loads into an empty register.
+// The register model: the insertion rules of the four orders, the program's one home for them,
+// walked over parsed keys for single records; the computed order (core/fast_order.h) for
+// rebuilds and loads into an empty register.
 #include "core/register_model.h"
 
 #include "core/display_line.h"
 #include "core/fast_order.h"
 
 #include <iterator>
+#include <optional>
 
 namespace jubelio {
 
@@ -24,8 +26,9 @@ RegisterModel::RegisterModel(Date today, jubelio::Language language)
     : m_today(today), m_language(language) {}
 
 std::string RegisterModel::LineOf(std::string_view record, const RecordKeys& keys) const {
-    return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month, keys.year,
-                           m_today, m_language);
+    return MakeDisplayLine(record.substr(0, keys.nameLength), keys.day, keys.month,
+                           keys.hasYear ? std::optional<int>(keys.year) : std::nullopt, m_today,
+                           m_language);
 }
 
 void RegisterModel::SetObserver(RegisterListsObserver* observer) {
@@ -33,12 +36,12 @@ void RegisterModel::SetObserver(RegisterListsObserver* observer) {
     m_lists.SetObserver(observer);
 }
 
-void RegisterModel::SetSortMode(int sortMode) {
-    m_sortMode = sortMode;
+void RegisterModel::SetOrder(SortOrder order) {
+    m_order = order;
 }
 
-void RegisterModel::SetReverse(int reverse) {
-    m_reverse = reverse;
+void RegisterModel::SetReversed(bool reversed) {
+    m_reversed = reversed;
 }
 
 void RegisterModel::SetToday(Date today) {
@@ -55,8 +58,8 @@ void RegisterModel::SetLanguage(jubelio::Language language) {
     m_language = language;
 }
 
-std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& keys, int sortMode,
-                                    std::size_t skip) const {
+std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& keys,
+                                    SortOrder order, std::size_t skip) const {
     const std::size_t count = skip < m_lists.Count() ? m_lists.Count() - 1 : m_lists.Count();
     const auto entry = [skip](std::size_t j) { return j < skip ? j : j + 1; };
     const auto recordAt = [&](std::size_t j) -> std::string_view {
@@ -70,9 +73,9 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     };
 
     std::size_t i = 0;
-    switch (sortMode) {
-    case kSortAlphabetical:
-        if (m_reverse == 0) {
+    switch (order) {
+    case SortOrder::kAlphabetical:
+        if (!m_reversed) {
             while (i < count && CompareFolded(recordAt(i), record) < 0) {
                 ++i;
             }
@@ -90,43 +93,48 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
             }
         }
         return i;
-    case kSortDate:
-    case kSortAge:
+    case SortOrder::kDate:
+    case SortOrder::kAge:
         for (; i < count; ++i) {
             const RecordKeys& other = keysAt(i);
-            // Positive when the existing record belongs after the new one.
-            int order = sortMode == kSortAge ? CompareNumbers(other.year, keys.year) : 0;
-            if (order == 0) {
-                order = CompareNumbers(other.month, keys.month);
+            // Positive when the existing record belongs after the new one. In the age order
+            // everyone with a year comes before everyone without one, in both directions.
+            int after =
+                order == SortOrder::kAge ? CompareNumbers(!other.hasYear, !keys.hasYear) : 0;
+            if (after == 0) {
+                after = order == SortOrder::kAge ? CompareNumbers(other.year, keys.year) : 0;
+                if (after == 0) {
+                    after = CompareNumbers(other.month, keys.month);
+                }
+                if (after == 0) {
+                    after = CompareNumbers(other.day, keys.day);
+                }
+                if (m_reversed) {
+                    after = -after;
+                }
             }
-            if (order == 0) {
-                order = CompareNumbers(other.day, keys.day);
-            }
-            if (m_reverse != 0) {
-                order = -order;
-            }
-            if (order > 0) {
+            if (after > 0) {
                 break;
             }
-            if (order == 0 && samePerson(i)) {
+            if (after == 0 && samePerson(i)) {
                 return kNone;
             }
         }
         return i;
-    default: {
-        const std::int64_t key = ChronologicalKey(keys, m_today);
-        for (; i < count; ++i) {
-            const std::int64_t other = ChronologicalKey(keysAt(i), m_today);
-            if (m_reverse == 0 ? other >= key : other <= key) {
-                break;
-            }
-        }
-        if (count > 0 && samePerson(i < count ? i : count - 1)) {
-            return kNone;
-        }
-        return i;
+    case SortOrder::kChronological:
+        break;
     }
+    const std::int64_t key = ChronologicalKey(keys, m_today);
+    for (; i < count; ++i) {
+        const std::int64_t other = ChronologicalKey(keysAt(i), m_today);
+        if (m_reversed ? other <= key : other >= key) {
+            break;
+        }
     }
+    if (count > 0 && samePerson(i < count ? i : count - 1)) {
+        return kNone;
+    }
+    return i;
 }
 
 RegisterModel::Placement RegisterModel::InsertAt(std::size_t position, std::string record,
@@ -140,7 +148,7 @@ RegisterModel::Placement RegisterModel::InsertAt(std::size_t position, std::stri
 
 RegisterModel::Placement RegisterModel::Insert(std::string record) {
     const RecordKeys keys = KeysOf(record);
-    const std::size_t position = PlaceFor(record, keys, m_sortMode, kNone);
+    const std::size_t position = PlaceFor(record, keys, m_order, kNone);
     if (position == kNone) {
         return {};
     }
@@ -153,7 +161,7 @@ RegisterModel::Placement RegisterModel::Replace(std::size_t i, std::string recor
     }
     const RecordKeys keys = KeysOf(record);
     // Placed as if the old record were gone already, so that a refusal changes nothing at all.
-    const std::size_t position = PlaceFor(record, keys, m_sortMode, i);
+    const std::size_t position = PlaceFor(record, keys, m_order, i);
     if (position == kNone) {
         return {};
     }
@@ -201,8 +209,8 @@ void RegisterModel::FormLinesWhenAsked() {
 void RegisterModel::Rebuild() {
     // Lines first, so that the observer's reset finds them for the new day and language.
     FormLinesWhenAsked();
-    std::vector<std::size_t> order = OrderFromEmpty(
-        m_lists.RecordsBySlot(), m_keys, m_lists.Slots(), m_sortMode, m_reverse, m_today);
+    std::vector<std::size_t> order = OrderFromEmpty(m_lists.RecordsBySlot(), m_keys,
+                                                    m_lists.Slots(), m_order, m_reversed, m_today);
     FollowSlots(m_lists.Reorder(std::move(order)));
 }
 
@@ -215,7 +223,7 @@ RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records,
             keys.push_back(KeysOf(record));
         }
         std::vector<std::size_t> order =
-            OrderFromEmpty(records, keys, kSortChronological, m_reverse, m_today);
+            OrderFromEmpty(records, keys, SortOrder::kChronological, m_reversed, m_today);
         const std::size_t placed = order.size();
         m_keys = std::move(keys);
         // Every line of the new records is to be formed for this day and language; the former
@@ -226,25 +234,26 @@ RegisterModel::LoadOutcome RegisterModel::Load(std::vector<std::string> records,
         return {placed, total - placed};
     }
 
-    // Into a register that holds records already, each record walks the lists as the rule
-    // says; the observer hears the whole load as one reset.
+    // Into a register that holds records already: the new records take the next slots with
+    // their lines, then the lists show the order that inserting them one by one by the rule
+    // leaves, without the ones it refuses. The observer hears the whole load as one reset.
     m_lists.SetObserver(nullptr);
-    LoadOutcome outcome;
+    const std::vector<std::size_t> shown = m_lists.Slots();
+    std::vector<std::size_t> arrival;
+    arrival.reserve(records.size());
     for (std::string& record : records) {
         const RecordKeys keys = KeysOf(record);
-        const std::size_t position = PlaceFor(record, keys, kSortChronological, kNone);
-        if (position == kNone) {
-            ++outcome.refused;
-        } else {
-            InsertAt(position, std::move(record), keys);
-            ++outcome.placed;
-        }
+        std::string line = LineOf(record, keys);
+        arrival.push_back(m_lists.Count());
+        m_keys.push_back(keys);
+        m_lists.Insert(m_lists.Count(), std::move(record), std::move(line));
     }
+    std::vector<std::size_t> order =
+        OrderAfterInserting(m_lists.RecordsBySlot(), m_keys, shown, arrival, m_reversed, m_today);
+    const std::size_t placed = order.size() - shown.size();
     m_lists.SetObserver(m_observer);
-    if (m_observer != nullptr) {
-        m_observer->Reset(Count());
-    }
-    return outcome;
+    FollowSlots(m_lists.Reorder(std::move(order)));
+    return {placed, total - placed};
 }
 
 } // namespace jubelio

@@ -1,5 +1,5 @@
 // The register while the program runs, free of windows and files: the record store and the
-// display list (RegisterLists), the parsed keys of every record, the sort mode, the reverse flag,
+// display list (RegisterLists), the parsed keys of every record, the order and its direction,
 // the language and today. Every change of the lists goes through here, and each operation
 // says what it did.
 //
@@ -9,22 +9,22 @@
 // - Start-up: Load(records from the register file, kReplace), then Rebuild() once the language
 //   is known (relabelling). Undo all and a restore that replaces: Load(..., kReplace); a restore
 //   that appends and the text import: Load(..., kAppend).
-// - Sort mode, reverse flag, language and day: SetSortMode / SetReverse / SetLanguage / SetToday,
-//   then Rebuild(). The setters only change the state; the lists keep their order until the
+// - Order, direction, language and day: SetOrder / SetReversed / SetLanguage / SetToday, then
+//   Rebuild(). The setters only change the state; the lists keep their order until the
 //   rebuild, and records inserted meanwhile are placed by the new state's rule.
 // - New: Insert(record). Edit: Replace(position, record); when it is refused the original stays
 //   where it was and nothing has changed. Delete: Remove(position).
-// A rebuild, and a load into an empty register, compute the final order at once in O(n log n)
-// (core/fast_order.h); single insertions and appending loads walk the lists as the rules do,
-// which is linear per record. After a rebuild or a load a display line is formed only when it is
+// A rebuild, a load into an empty register and a load that appends compute the final order at
+// once in O(n log n) (core/fast_order.h); single insertions walk the lists as the rules do, which
+// is linear per record. After a rebuild or a load a display line is formed only when it is
 // first asked for, so that a view that shows a few rows forms a few lines.
 #pragma once
 
 #include "core/calendar.h"
-#include "core/display_order.h"
 #include "core/language.h"
 #include "core/record_keys.h"
 #include "core/register_lists.h"
+#include "core/sort_order.h"
 
 #include <cstddef>
 #include <string>
@@ -59,38 +59,38 @@ public:
     // At most one observer; nullptr detaches it.
     void SetObserver(RegisterListsObserver* observer);
 
-    int SortMode() const { return m_sortMode; }
-    int Reverse() const { return m_reverse; }
+    SortOrder Order() const { return m_order; }
+    bool Reversed() const { return m_reversed; }
     Date Today() const { return m_today; }
     jubelio::Language Language() const { return m_language; }
-    void SetSortMode(int sortMode);
-    void SetReverse(int reverse);
+    void SetOrder(SortOrder order);
+    void SetReversed(bool reversed);
     void SetToday(Date today);
     void SetLanguage(jubelio::Language language);
 
-    // Places every record anew by the sort mode and reverse flag, with lines for today in the
+    // Places every record anew by the order and its direction, with lines for today in the
     // language; drops the records its rule finds to be a person already placed.
     void Rebuild();
 
-    // The record with its display line, by the rule of the sort mode.
+    // The record with its display line, by the rule of the order.
     Placement Insert(std::string record);
-    // Takes out the record at i and inserts `record` by the rule of the sort mode. Refused, the
+    // Takes out the record at i and inserts `record` by the rule of the order. Refused, the
     // lists stay exactly as they were; a position outside the lists only inserts.
     Placement Replace(std::size_t i, std::string record);
     // False for a position outside the lists.
     bool Remove(std::size_t i);
 
     // Records as a register file or an import gives them, each placed by the chronological rule
-    // and the reverse flag whatever the sort mode, as the file reader does. kReplace empties the
+    // in the model's direction whatever the order, as the file reader does. kReplace empties the
     // register first.
     LoadOutcome Load(std::vector<std::string> records, LoadMode mode);
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // Where the rule of `sortMode` puts the record among the lists without the entry at `skip`
+    // Where the rule of `order` puts the record among the lists without the entry at `skip`
     // (kNone: all of them), positions counted without it; kNone when it meets the same person.
-    std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, int sortMode,
+    std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, SortOrder order,
                          std::size_t skip) const;
     std::string LineOf(std::string_view record, const RecordKeys& keys) const;
     Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
@@ -104,8 +104,8 @@ private:
     RegisterLists m_lists;
     std::vector<RecordKeys> m_keys; // by slot of the lists
     RegisterListsObserver* m_observer = nullptr;
-    int m_sortMode = kSortChronological;
-    int m_reverse = 0;
+    SortOrder m_order = SortOrder::kChronological;
+    bool m_reversed = false;
     Date m_today;
     jubelio::Language m_language;
     // Every line was formed for m_today and m_language, so a rebuild may keep them.

@@ -13,19 +13,19 @@ int CWinApp::Run(int& argc, char** argv) {
     // The program lives as long as InitInstance; a closed window must not end the event loops
     // of the dialogs still running.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(
-        QFileInfo(QApplication::applicationFilePath()).completeBaseName());
-    // The menu entry's name, which Wayland compositors take as the window's app id, so docks
-    // match the window to its launcher. On X11 they go by WM_CLASS, which Qt makes of the
-    // executable's and the application's name ("jubelio"); the entry's StartupWMClass names it.
+    // The menu entry's name, which Wayland compositors take as the window's app id and X11 window
+    // managers as the class of WM_CLASS (Qt makes it of the application's name), so that docks
+    // match the window to its launcher. Captions use the program's own name (ApplicationName).
+    QApplication::setApplicationName(QStringLiteral(JUBELIO_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(JUBELIO_APP_ID));
     InitInstance();
     return 0;
 }
 
 std::string ApplicationName() {
-    return QCoreApplication::instance() ? FromQString(QCoreApplication::applicationName())
-                                        : std::string();
+    return QCoreApplication::instance()
+               ? FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+               : std::string();
 }
 
 } // namespace jubelio::platform

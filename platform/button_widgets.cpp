@@ -23,7 +23,7 @@ void WireButton(CDialog& dialog, QAbstractButton* button, int id) {
 } // namespace
 
 QWidget* MakePushButton(const ControlSite& site, const res::ControlTemplate& control) {
-    auto* button = new QPushButton(ToQString(control.text), site.parent);
+    auto* button = new QPushButton(ToQString(site.text), site.parent);
     button->setAutoDefault(false);
     button->setDefault((control.style & res::kDefaultButton) != 0);
     WireButton(site.dialog, button, control.id);
@@ -31,7 +31,7 @@ QWidget* MakePushButton(const ControlSite& site, const res::ControlTemplate& con
 }
 
 QWidget* MakeCheckBox(const ControlSite& site, const res::ControlTemplate& control) {
-    auto* box = new CheckBox(ToQString(control.text), site.parent);
+    auto* box = new CheckBox(ToQString(site.text), site.parent);
     WireButton(site.dialog, box, control.id);
     return box;
 }
@@ -41,7 +41,7 @@ QWidget* MakeRadioButton(const ControlSite& site, const res::ControlTemplate& co
     // when a screen reader listens.
     auto* radio = new RadioButton(site.parent, site.radioGroup);
     RegisterRadioButton(radio);
-    radio->setText(ToQString(control.text));
+    radio->setText(ToQString(site.text));
     radio->setAutoExclusive(false);
     // Connected before the command, so that the dialog sees the group as the click left it.
     QObject::connect(radio, &QRadioButton::clicked, radio, [radio] {

@@ -145,17 +145,17 @@ bool Control::HasFocus() const {
     return m_widget && m_widget->window()->focusWidget() == m_widget;
 }
 
-void Control::SetCheck(int state) {
+void Control::SetCheck(bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(m_widget);
     if (!button) {
         return;
     }
-    button->setChecked(state != 0);
+    button->setChecked(checked);
 }
 
-int Control::GetCheck() const {
+bool Control::GetCheck() const {
     auto* button = qobject_cast<QAbstractButton*>(m_widget);
-    return button && button->isChecked() ? 1 : 0;
+    return button && button->isChecked();
 }
 
 void Control::SetLimitText(int maxChars) {

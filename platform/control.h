@@ -48,9 +48,9 @@ public:
     void SetFocus();
     bool HasFocus() const;
 
-    // Check box and radio button: 1 checked, 0 unchecked. Setting reports no click.
-    void SetCheck(int state);
-    int GetCheck() const;
+    // Check box and radio button: whether it is checked. Setting reports no click.
+    void SetCheck(bool checked);
+    bool GetCheck() const;
 
     // Edit: the most characters the user can type or paste (the text already there stays as it
     // is). 0 restores the default limit.

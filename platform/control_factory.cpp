@@ -57,7 +57,9 @@ QWidget* BuildControl(DialogWindow& window, const res::ControlTemplate& control,
                       std::size_t radioGroup) {
     const auto maker = std::find_if(kMakers.begin(), kMakers.end(),
                                     [&](const KindMaker& m) { return m.kind == control.kind; });
-    QWidget* widget = maker->make({window.Dialog(), window.Client(), radioGroup}, control);
+    QWidget* widget = maker->make({window.Dialog(), window.Client(), radioGroup,
+                                   control.text.In(window.Dialog().TextLanguage())},
+                                  control);
     FinishControl(window, control, widget);
     return widget;
 }

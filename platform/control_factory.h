@@ -8,6 +8,7 @@
 #include <Qt>
 
 #include <cstddef>
+#include <string_view>
 
 class QWidget;
 
@@ -24,6 +25,7 @@ struct ControlSite {
     CDialog& dialog;        // receives the control's commands and notifications
     QWidget* parent;        // the client area
     std::size_t radioGroup; // the radio group a radio button joins
+    std::string_view text;  // the row's text in the dialog's language
 };
 
 // Builds the control of a template row in the window's client area and finishes it.

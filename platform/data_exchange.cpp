@@ -81,7 +81,7 @@ void DataExchange::Integer(int id, int& value) {
     }
 }
 
-void DataExchange::Check(int id, int& value) {
+void DataExchange::Check(int id, bool& value) {
     Exchange(
         id, [&](Control& c) { value = c.GetCheck(); }, [&](Control& c) { c.SetCheck(value); });
 }
@@ -114,7 +114,7 @@ void DataExchange::Radio(int firstId, int& value) {
                 checked = index;
             }
         } else {
-            button.SetCheck(index == value ? 1 : 0);
+            button.SetCheck(index == value);
         }
         ++index;
     }

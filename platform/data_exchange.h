@@ -23,8 +23,8 @@ public:
     // A decimal integer; reading anything else shows "Please enter an integer.", puts the focus
     // on the field and fails the exchange, leaving value as it was.
     void Integer(int id, int& value);
-    // Check box: 0 or 1.
-    void Check(int id, int& value);
+    // Check box: whether it is checked.
+    void Check(int id, bool& value);
     // The radio group that starts with firstId (kGroup; the next kGroup control ends it): the
     // index of the checked button, -1 for none.
     void Radio(int firstId, int& value);

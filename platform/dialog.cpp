@@ -7,6 +7,7 @@
 #include "platform/qt_text.h"
 #include "platform/resource_art.h"
 #include "platform/test_hooks.h"
+#include "res/texts.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -231,7 +232,41 @@ std::string CDialog::GetWindowText() const {
     if (m_caption) {
         return *m_caption;
     }
-    return m_template ? std::string(m_template->caption) : std::string();
+    return m_template ? std::string(m_template->caption.In(m_textLanguage)) : std::string();
+}
+
+void CDialog::SetTextLanguage(Language language) {
+    m_textLanguage = language;
+    if (!m_template || !m_window) {
+        return;
+    }
+    if (const std::optional<TextId> caption = m_template->caption.Id()) {
+        SetWindowText(Text(*caption, language));
+    }
+    // Controls not built yet are built in it.
+    for (const res::ControlTemplate& control :
+         m_controlsBuilt ? m_template->controls : decltype(m_template->controls){}) {
+        if (const std::optional<TextId> text = control.text.Id()) {
+            GetDlgItem(control.id).SetWindowText(Text(*text, language));
+        }
+    }
+    const res::MenuTemplate* menu =
+        m_template->menu != 0 ? res::FindMenuTemplate(m_template->menu) : nullptr;
+    if (!menu) {
+        return;
+    }
+    for (std::size_t position = 0; position < menu->items.size(); ++position) {
+        const res::MenuItemTemplate& dropDown = menu->items[position];
+        if (const std::optional<TextId> text = dropDown.text.Id()) {
+            SetMenuDropDownText(static_cast<int>(position), Text(*text, language));
+        }
+        for (const res::MenuItemTemplate& item : dropDown.items) {
+            if (const std::optional<TextId> text = item.text.Id(); text && item.command != 0) {
+                SetMenuItemText(item.command, Text(*text, language));
+            }
+        }
+    }
+    DrawMenuBar();
 }
 
 void CDialog::OnCommand(int id, std::function<void()> handler) {

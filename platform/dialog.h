@@ -3,6 +3,7 @@
 // it needs. Controls are addressed by their template ids.
 #pragma once
 
+#include "core/language.h"
 #include "platform/control.h"
 #include "platform/data_exchange.h"
 #include "platform/ids.h"
@@ -65,9 +66,15 @@ public:
     // The id of the control holding the input focus, or 0.
     int GetFocusId() const;
 
-    // The window's caption (Windows-1252).
+    // The window's caption.
     void SetWindowText(std::string_view caption);
     std::string GetWindowText() const;
+
+    // The language in which the texts the template names by id are shown (English until set):
+    // the window is built in it, and a window that exists takes it at once (its caption, its
+    // controls' texts and its menu bar). Texts the template writes out stay as they are.
+    void SetTextLanguage(Language language);
+    Language TextLanguage() const { return m_textLanguage; }
 
     // Handlers, wired once (usually in the constructor); a second call for the same id and code
     // replaces the first. OnCommand covers button clicks and menu commands; without a handler,
@@ -149,6 +156,7 @@ private:
     std::map<int, int> m_timers;                                // id -> period in ms
     std::vector<std::pair<int, std::string>> m_systemMenuItems; // command 0: separator
     std::optional<std::string> m_caption;
+    Language m_textLanguage = Language::kEnglish;
     int m_icon = 0;
     bool m_running = false;
     bool m_controlsBuilt = false;

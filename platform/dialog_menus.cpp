@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,12 +22,12 @@ DialogMenus::DialogMenus(QWidget& window, CDialog& dialog, const res::DialogTemp
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->setFont(QApplication::font());
     for (const res::MenuItemTemplate& top : menu->items) {
+        const QString text = ToQString(top.text.In(dialog.TextLanguage()));
         if (top.items.empty()) {
-            m_dropDowns.push_back(
-                AddItem(m_menuBar, ToQString(top.text), top.command, DialogAccess::Command));
+            m_dropDowns.push_back(AddItem(m_menuBar, text, top.command, DialogAccess::Command));
             continue;
         }
-        QMenu* dropDown = m_menuBar->addMenu(ToQString(top.text));
+        QMenu* dropDown = m_menuBar->addMenu(text);
         m_dropDowns.push_back(dropDown->menuAction());
         AddItems(dropDown, top.items);
     }
@@ -46,12 +47,20 @@ QAction* DialogMenus::AddItem(QWidget* into, const QString& text, int command, S
 
 void DialogMenus::AddItems(QMenu* into, const std::vector<res::MenuItemTemplate>& items) {
     for (const res::MenuItemTemplate& item : items) {
+        const std::string_view text = item.text.In(m_dialog.TextLanguage());
         if (!item.items.empty()) {
-            AddItems(into->addMenu(ToQString(item.text)), item.items);
-        } else if (item.command == 0 && item.text.empty()) {
+            AddItems(into->addMenu(ToQString(text)), item.items);
+        } else if (item.command == 0 && text.empty()) {
             into->addSeparator();
         } else {
-            AddItem(into, ToQString(item.text), item.command, DialogAccess::Command);
+            QAction* action = AddItem(into, ToQString(text), item.command, DialogAccess::Command);
+            if (!item.shortcut.empty()) {
+                // Shown beside the item; it works while the window is the active one, so that a
+                // dialog opened on top keeps the key to itself.
+                action->setShortcut(
+                    QKeySequence::fromString(ToQString(item.shortcut), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
         }
     }
 }

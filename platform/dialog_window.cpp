@@ -66,7 +66,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const res::DialogTemplate& tmpl, QWi
     }
     setWindowFlags(flags);
     setFont(m_font);
-    setWindowTitle(WindowTitleText(tmpl.caption));
+    setWindowTitle(WindowTitleText(tmpl.caption.In(dialog.TextLanguage())));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

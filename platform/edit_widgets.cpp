@@ -210,7 +210,7 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
 }
 
 QWidget* MakeEdit(const ControlSite& site, const res::ControlTemplate& control) {
-    const QString text = ToQString(control.text);
+    const QString text = ToQString(site.text);
     const bool readOnly = (control.style & res::kReadOnly) != 0;
     QWidget* widget = nullptr;
     if (control.style & res::kMultiLine) {

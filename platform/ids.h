@@ -3,11 +3,14 @@
 // system-menu stand-in.
 #pragma once
 
+#include "res/resource_ids.h"
+
 namespace jubelio::platform {
 
-// Results of DoModal and of MessageBox, and the ids of the OK and Cancel buttons.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+// Results of DoModal and of MessageBox; IDOK and IDCANCEL are also the ids of the OK and Cancel
+// buttons, which the resources name.
+using jubelio::IDCANCEL;
+using jubelio::IDOK;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 

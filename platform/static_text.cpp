@@ -34,12 +34,12 @@ void StaticText::paintEvent(QPaintEvent*) {
 
 QWidget* MakeStaticText(const ControlSite& site, const res::ControlTemplate& control) {
     auto* label = new StaticText(site.parent, (control.style & res::kNoPrefix) == 0);
-    label->SetText(ToQString(control.text));
+    label->SetText(ToQString(site.text));
     return label;
 }
 
-QWidget* MakeGroupBox(const ControlSite& site, const res::ControlTemplate& control) {
-    return new QGroupBox(ToQString(control.text), site.parent);
+QWidget* MakeGroupBox(const ControlSite& site, const res::ControlTemplate&) {
+    return new QGroupBox(ToQString(site.text), site.parent);
 }
 
 void PutBehind(QWidget* groupBox) {

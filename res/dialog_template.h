@@ -1,13 +1,39 @@
 // Dialog and menu templates as data: sizes and positions in dialog units, controls in template
-// (and tab) order, texts as Windows-1252 bytes. The resources of this folder fill these tables;
-// the platform layer reads them and builds windows from them.
+// (and tab) order, texts in UTF-8 or as ids of the table of texts. The resources of this folder
+// fill these tables; the platform layer reads them and builds windows from them.
 #pragma once
 
+#include "core/language.h"
+#include "res/texts.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace jubelio::res {
+
+// A text of a template: one shown as it stands, or a row of the table of texts (res/texts.h),
+// which a dialog shows in its language. A text the program shows in the dialog's language is an
+// id here, so that it has one home.
+class TemplateText {
+public:
+    constexpr TemplateText() = default;
+    constexpr TemplateText(const char* literal) : m_literal(literal) {}
+    constexpr TemplateText(std::string_view literal) : m_literal(literal) {}
+    constexpr TemplateText(TextId id) : m_id(id) {}
+
+    // The row of the table of texts; nullopt for a text shown as it stands.
+    constexpr std::optional<TextId> Id() const { return m_id; }
+    // The text as a dialog in this language shows it.
+    constexpr std::string_view In(Language language) const {
+        return m_id ? Text(*m_id, language) : m_literal;
+    }
+
+private:
+    std::string_view m_literal;
+    std::optional<TextId> m_id;
+};
 
 enum class ControlKind {
     PushButton,  // kDefaultButton marks the default push button
@@ -50,10 +76,10 @@ enum ControlStyle : std::uint32_t {
 struct ControlTemplate {
     int id; // -1 for a control without an id
     ControlKind kind;
-    int x, y, cx, cy;      // dialog units
-    std::uint32_t style;   // ControlStyle bits
-    std::string_view text; // Windows-1252
-    int icon = 0;          // ControlKind::Icon: the icon's resource id
+    int x, y, cx, cy;    // dialog units
+    std::uint32_t style; // ControlStyle bits
+    TemplateText text;
+    int icon = 0; // ControlKind::Icon: the icon's resource id
     // StaticText: the id of the control it names (one without a text of its own); its access key
     // then works that control as the control's own key would, and its text is the control's name
     // for screen readers. 0: the key leads to the next control that can take the focus.
@@ -76,10 +102,10 @@ enum DialogStyle : std::uint32_t {
 
 struct DialogTemplate {
     int id;
-    int cx, cy;               // dialog units
-    std::uint32_t style;      // DialogStyle bits
-    std::string_view caption; // Windows-1252
-    std::string_view font;    // "Fixedsys" or "MS Sans Serif"
+    int cx, cy;          // dialog units
+    std::uint32_t style; // DialogStyle bits
+    TemplateText caption;
+    std::string_view font; // "Fixedsys" or "MS Sans Serif"
     int pointSize;
     int menu; // menu resource id, 0 for none
     std::vector<ControlTemplate> controls;
@@ -87,8 +113,11 @@ struct DialogTemplate {
 
 struct MenuItemTemplate {
     int command;                         // 0 for a separator or a drop-down
-    std::string_view text;               // Windows-1252; '&' marks the access key
+    TemplateText text;                   // '&' marks the access key
     std::vector<MenuItemTemplate> items; // a drop-down's items
+    // The key that sends the command from anywhere in the window, as a desktop writes it beside
+    // the item ("Ctrl+F", "F3"); empty for none.
+    std::string_view shortcut = {};
 };
 
 struct MenuTemplate {

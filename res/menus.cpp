@@ -1,7 +1,7 @@
-// The main window's menu bar. The item texts are the template's only: the program relabels every
-// item in its language before the window is first shown.
+// The main window's menu bar; every text is shown in the window's language.
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "res/texts.h"
 
 #include <array>
 
@@ -13,15 +13,19 @@ namespace {
 const std::array<MenuTemplate, 1>& Menus() {
     static const std::array<MenuTemplate, 1> menus = {{
         {IDR_MAINMENU, {
-            {0, "&File", {
-                {ID_FILE_SAVE_BACKUP, "&Save to backup", {}},
-                {ID_FILE_LOAD_BACKUP, "&Load Backup", {}},
-                {ID_FILE_LANGUAGE,    "L&anguage", {}},
-                {ID_FILE_EXIT,        "E&xit", {}},
+            {0, TextId::kMenuFile, {
+                {ID_FILE_FIND,            TextId::kMenuFind, {}, "Ctrl+F"},
+                {ID_FILE_FIND_NEXT,       TextId::kMenuFindNext, {}, "F3"},
+                {ID_FILE_SAVE_BACKUP,     TextId::kMenuSaveBackup, {}},
+                {ID_FILE_LOAD_BACKUP,     TextId::kMenuLoadBackup, {}},
+                {ID_FILE_IMPORT_CONTACTS, TextId::kMenuImportContacts, {}},
+                {ID_FILE_EXPORT_CALENDAR, TextId::kMenuExportCalendar, {}},
+                {ID_FILE_LANGUAGE,        TextId::kMenuLanguage, {}},
+                {ID_FILE_EXIT,            TextId::kMenuExit, {}},
             }},
-            {0, "&Hjelp", {
-                {ID_HELP_HELP,  "&Hjelp", {}},
-                {ID_HELP_ABOUT, "&Om Jubelio", {}},
+            {0, TextId::kMenuHelp, {
+                {ID_HELP_HELP,  TextId::kMenuHelpHelp, {}},
+                {ID_HELP_ABOUT, TextId::kMenuAbout, {}},
             }},
         }},
     }};

@@ -4,7 +4,10 @@
 
 namespace jubelio {
 
-// The OK and Cancel buttons carry the platform's IDOK (1) and IDCANCEL (2).
+// The OK and Cancel buttons; their ids are also the results of a dialog ended by them, as the
+// platform layer gives them (platform/ids.h).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 // A control without an id of its own (a frame, an icon, a label nobody addresses).
 inline constexpr int IDC_STATIC = -1;
@@ -20,6 +23,7 @@ inline constexpr int IDD_SAVE_BACKUP = 135;    // CSaveBackupDlg
 inline constexpr int IDD_LOAD_BACKUP = 136;    // CLoadBackupDlg
 inline constexpr int IDD_LANGUAGE = 142;       // CLanguageDlg
 inline constexpr int IDD_UNDO_ALL = 145;       // CUndoAllDlg
+inline constexpr int IDD_FIND = 146;           // CFindDlg
 
 // Other resources.
 inline constexpr int IDI_JUBELIO = 128;  // the program's icon
@@ -34,6 +38,10 @@ inline constexpr int ID_FILE_EXIT = 32773;
 inline constexpr int ID_HELP_HELP = 32774;
 inline constexpr int ID_HELP_ABOUT = 32775;
 inline constexpr int ID_FILE_LANGUAGE = 32776;
+inline constexpr int ID_FILE_FIND = 32777;
+inline constexpr int ID_FILE_FIND_NEXT = 32778;
+inline constexpr int ID_FILE_IMPORT_CONTACTS = 32779;
+inline constexpr int ID_FILE_EXPORT_CALENDAR = 32780;
 
 // The About entry appended to the system menu (its low four bits are clear, as system commands
 // require).
@@ -154,6 +162,12 @@ inline constexpr int IDC_UNDO_HELP = 1080;
 inline constexpr int IDC_UNDO_QUESTION = 1081;
 } // namespace undo_all
 
+// Find (146).
+namespace find_dialog {
+inline constexpr int IDC_FIND_TEXT = 1082;
+inline constexpr int IDC_FIND_LABEL = 1083;
+} // namespace find_dialog
+
 } // namespace ids
 
 // Every control name stays reachable without its dialog's namespace: no two dialogs use the
@@ -169,5 +183,6 @@ using namespace ids::load_backup;
 using namespace ids::language_dialog;
 using namespace ids::about_box;
 using namespace ids::undo_all;
+using namespace ids::find_dialog;
 
 } // namespace jubelio

@@ -1,9 +1,10 @@
 // The program's texts in both languages, one row per text, reached by Text(id, language). Texts
-// are UTF-8, as everywhere inside the program. A row marked kOneLanguage reads the same in
-// both languages on purpose. The words of the display line (ages, months, days, the
-// congratulation) stay with the display-line rule in core/display_line.cpp, which depends on
-// nothing; texts composed around a path or a number keep their fixed parts here. The command
-// line's --help and error texts are English only and stay in cli/.
+// are UTF-8, as everywhere inside the program. A text composed around values (a path, a number, a
+// name) holds numbered places %1, %2, ... that FormatText (res/text_format.h) fills. A row marked
+// kOneLanguage reads the same in both languages on purpose. The words of the display line (ages,
+// months, days, the congratulation) stay with the display-line rule in core/display_line.cpp,
+// which depends on nothing. The command line's --help and error texts are English only and stay
+// in cli/.
 #pragma once
 
 #include "core/cp1252.h"
@@ -44,7 +45,6 @@ enum class TextId {
     kCannotRead,
     kCannotWrite,
     kRescueWritten,
-    kRescueLoadAgain,
     kRescueFailed,
     kReplaceUnread,
     kReplaceChanged,
@@ -70,6 +70,24 @@ enum class TextId {
     kMenuExit,
     kMenuHelpHelp,
     kMenuAbout,
+    kMenuFind,
+    kMenuFindNext,
+    kMenuImportContacts,
+    kMenuExportCalendar,
+    // The Find dialog and what Find says; the text searched for follows kFindNothing.
+    kFindCaption,
+    kFindLabel,
+    kFindNothing,
+    kFindWrapped,
+    // The window's contacts import and calendar export: their file choosers, and messages that a
+    // path or a list of names follows.
+    kImportChooserTitle,
+    kVCardFiles,
+    kNotVCardFile,
+    kExportChooserTitle,
+    kICalendarFiles,
+    kExportSkipped,
+    kLinkOfAnotherUser,
     // What a screen reader says for the main window's list and picture.
     kDisplayListName,
     kPictureDescription,
@@ -88,8 +106,7 @@ enum class TextId {
     kLabelAge,
     kLabelChronological,
     kReverse,
-    // The checks of the person dialog's date fields and of the whole person on OK; %d marks a
-    // number.
+    // The checks of the person dialog's date fields and of the whole person on OK.
     kDayDigitsOnly,
     kDayRange,
     kMonthDigitsOnly,
@@ -101,8 +118,8 @@ enum class TextId {
     kEmptyName,
     kHashInName,
     kHashInYear,
-    // The person dialog: labels, captions, the full memo list (%max%, %room% and %size% mark
-    // numbers) and the help by what the dialog holds.
+    // The person dialog: labels, captions, the full memo list and the help by what the dialog
+    // holds.
     kPersonMemoListLabel,
     kPersonNameLabel,
     kPersonDayLabel,
@@ -138,30 +155,32 @@ enum class TextId {
     kSaveBackupIncludeMemo,
     kSaveBackupChooserTitle,
     kSaveBackupHelp,
-    // The help texts of the main window (the double-click sentence only when it lists people),
-    // the program help (the feedback address follows) and the About text (around the author).
+    // The help texts of the main window (the double-click sentence only when it lists people,
+    // then a paragraph on each of the File menu's Find, import and export), the program help (the
+    // feedback address follows) and the About text (around the author).
     kMainHelpIntro,
     kMainHelpDoubleClick,
     kMainHelpRest,
+    kMainHelpFind,
+    kMainHelpImport,
+    kMainHelpExport,
     kProgramHelp,
     kAboutWhat,
     kAboutWrittenBy,
-    kAboutWrittenWhen,
     kAboutFree,
     // The desktop notification of the reminder. The summary counts the birthdays ("3 birthdays
     // coming up"); a line per person says who turns how old when ("Ada turns 40 in 3 days (Friday
     // 17 December)", the date in the QLocale format of the row); the last line counts those left
     // out ("and 12 more").
-    kReminderBirthday,
-    kReminderBirthdays,
-    kReminderComingUp,
+    kReminderBirthdayComingUp,
+    kReminderBirthdaysComingUp,
+    kReminderBirthdayToday,
+    kReminderBirthdaysToday,
     kReminderTurns,
     kReminderToday,
     kReminderTomorrow,
-    kReminderIn,
-    kReminderDays,
+    kReminderInDays,
     kReminderDateFormat,
-    kReminderAnd,
     kReminderMore,
     // The report of the contacts import of the command line, and why a contact was not added.
     kImportAdded,
@@ -169,13 +188,14 @@ enum class TextId {
     kImportNotAdded,
     kRefusedNoName,
     kRefusedNoBirthday,
-    kRefusedNoBirthYear,
     kRefusedBadBirthday,
     kRefusedNameNotHeld,
     kRefusedNoEnd,
     kRefusedNameUnreadable,
     kRefusedControlCharacter,
     kImportLine,
+    // After the line of a card in a folder of contacts, before its file's name.
+    kImportLineInFile,
     // Before the import saves over a register file with lines the register does not keep.
     kImportKeptCopy,
     // The import added a name Windows-1252 cannot hold, so the register is UTF-8 from now on.
@@ -226,20 +246,19 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kUnusableFileName,
      "This file name holds a character that the program cannot use. Please choose another name.",
      "Filnavnet har et tegn som programmet ikke kan bruke. Velg et annet navn."},
-    {TextId::kCannotRead, "Error: Cannot read ", "Feil: kunne ikke lese fra "},
-    {TextId::kCannotWrite, "Error: Cannot write to ", "Feil: kunne ikke skrive til "},
+    {TextId::kCannotRead, "Error: Cannot read %1\n\n%2", "Feil: kunne ikke lese fra %1\n\n%2"},
+    {TextId::kCannotWrite, "Error: Cannot write to %1\n\n%2",
+     "Feil: kunne ikke skrive til %1\n\n%2"},
     {TextId::kRescueWritten,
      "The changes could not be saved to data.jub. So that nothing is lost, the whole register "
-     "has been written to the file\n\n",
+     "has been written to the file\n\n%1\n\nYou can load it again with File, Load Backup.",
      "Endringene kunne ikke lagres i data.jub. For at ingenting skal gå tapt, er hele registeret "
-     "skrevet til filen\n\n"},
-    {TextId::kRescueLoadAgain, "\n\nYou can load it again with File, Load Backup.",
-     "\n\nDu kan hente det inn igjen med Fil, Last sikkerhetskopi."},
+     "skrevet til filen\n\n%1\n\nDu kan hente det inn igjen med Fil, Last sikkerhetskopi."},
     {TextId::kRescueFailed,
      "The changes could not be saved to data.jub, nor to a rescue file. The latest changes are "
-     "lost.\n\n",
+     "lost.\n\n%1",
      "Endringene kunne ikke lagres i data.jub, og heller ikke i en reservefil. De siste endringene "
-     "er tapt.\n\n"},
+     "er tapt.\n\n%1"},
     {TextId::kReplaceUnread,
      "data.jub could not be read when the program started. Saving now replaces the file with the "
      "register shown here.\n\nDo you want to replace data.jub?",
@@ -251,9 +270,10 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "data.jub er endret av et annet program siden den ble lest eller lagret her. Lagrer du nå, "
      "går de endringene tapt.\n\nVil du erstatte data.jub?"},
     {TextId::kOriginalKept,
-     "data.jub held lines this program does not keep. The file as it was has been copied to\n\n",
+     "data.jub held lines this program does not keep. The file as it was has been copied "
+     "to\n\n%1",
      "data.jub hadde linjer som dette programmet ikke tar vare på. Filen slik den var, er kopiert "
-     "til\n\n"},
+     "til\n\n%1"},
     {TextId::kSaveAsUtf8Question,
      "The register holds names with letters that the Windows-1252 code page of data.jub cannot "
      "hold. Do you want to save the register as UTF-8 from now on?\n\nOlder copies of Jubelio and "
@@ -263,13 +283,13 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "Vil du lagre registeret som UTF-8 fra nå av?\n\nEldre utgaver av Jubelio og andre "
      "programmer som leser Windows-1252, vil da vise alle bokstaver utenom A til Z feil, også æ, "
      "ø og å. Nei lar registeret være ulagret."},
-    {TextId::kOldContentsBack, "The file holds its old contents again. A copy of them is in\n\n",
-     "Filen har sitt gamle innhold igjen. En kopi av det ligger i\n\n"},
-    {TextId::kOldContentsCopied, "The file may be incomplete. Its old contents are in\n\n",
-     "Filen kan være ufullstendig. Det gamle innholdet ligger i\n\n"},
+    {TextId::kOldContentsBack, "The file holds its old contents again. A copy of them is in\n\n%1",
+     "Filen har sitt gamle innhold igjen. En kopi av det ligger i\n\n%1"},
+    {TextId::kOldContentsCopied, "The file may be incomplete. Its old contents are in\n\n%1",
+     "Filen kan være ufullstendig. Det gamle innholdet ligger i\n\n%1"},
     {TextId::kSettingNotStored,
-     "The register was saved, but the language setting could not be stored in ",
-     "Registeret ble lagret, men språkvalget kunne ikke lagres i "},
+     "The register was saved, but the language setting could not be stored in %1\n\n%2",
+     "Registeret ble lagret, men språkvalget kunne ikke lagres i %1\n\n%2"},
     // Said when going back to the folder the program works in fails after a chooser: a message
     // from the program's early days that was never translated.
     OneLanguage(TextId::kCannotChangeDirectory, "Could not change to directory"),
@@ -291,6 +311,33 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kMenuExit, "E&xit", "&Slutt"},
     {TextId::kMenuHelpHelp, "&Help", "&Hjelp"},
     {TextId::kMenuAbout, "&About", "&Om Jubelio"},
+    // In Norwegian S is Slutt's.
+    {TextId::kMenuFind, "&Find…", "Sø&k…"},
+    {TextId::kMenuFindNext, "Find &next", "Søk &videre"},
+    {TextId::kMenuImportContacts, "&Import contacts (vCard)…", "&Importer kontakter (vCard)…"},
+    {TextId::kMenuExportCalendar, "&Export calendar (iCalendar)…",
+     "&Eksporter kalender (iCalendar)…"},
+    {TextId::kFindCaption, "Find", "Søk"},
+    {TextId::kFindLabel, "&Name contains:", "&Navnet inneholder:"},
+    {TextId::kFindNothing, "No name in the list contains: %1",
+     "Ingen navn i listen inneholder: %1"},
+    {TextId::kFindWrapped, "The search passed the end of the list and went on from the top.",
+     "Søket nådde slutten av listen og fortsatte fra toppen."},
+    {TextId::kImportChooserTitle, "Import contacts (vCard)", "Importer kontakter (vCard)"},
+    {TextId::kVCardFiles, "vCard files *.vcf", "vCard-filer *.vcf"},
+    {TextId::kNotVCardFile, "This file is not a vCard file: %1", "Filen er ikke en vCard-fil: %1"},
+    {TextId::kExportChooserTitle, "Export calendar (iCalendar)", "Eksporter kalender (iCalendar)"},
+    {TextId::kICalendarFiles, "iCalendar files *.ics", "iCalendar-filer *.ics"},
+    {TextId::kExportSkipped,
+     "The calendar was written. These people have no date of birth it can use and are not in "
+     "it:\n",
+     "Kalenderen er skrevet. Disse personene har ingen fødselsdato den kan bruke, og er ikke med "
+     "i den:\n"},
+    {TextId::kLinkOfAnotherUser,
+     "It is a symbolic link of another user, which is not followed, so that nobody can lead the "
+     "export onto a file of theirs.",
+     "Den er en symbolsk lenke som tilhører en annen bruker. Den følges ikke, så ingen kan lede "
+     "eksporten over i en fil som er deres."},
     {TextId::kDisplayListName, "Birthdays", "Fødselsdager"},
     {TextId::kPictureDescription, "Birthday cake with one candle above a large red J",
      "Bursdagskake med ett lys over en stor rød J"},
@@ -319,11 +366,11 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kMonthRange, "Month number must be between 1 and 12", "Måned må være mellom 1 og 12"},
     {TextId::kYearDigitsOnly, "Use only digits in the Date of Year field",
      "Kun tall er tillatt i Fødselsår feltet"},
-    {TextId::kNotLeapYear, "%d is not leap year.", "%d er ikke skuddår."},
-    {TextId::kNotGregorianLeapYear, "%d is not leap year according to the Gregorian calendar,",
-     "%d er ikke skuddår etter Gregoriansk kalender"},
-    {TextId::kNoSuchDay, "Error in date, \nit is not %d days in month number %d",
-     "Feil i dato,\ndet er ikke %d dager i måned nummer %d"},
+    {TextId::kNotLeapYear, "%1 is not leap year.", "%1 er ikke skuddår."},
+    {TextId::kNotGregorianLeapYear, "%1 is not leap year according to the Gregorian calendar,",
+     "%1 er ikke skuddår etter Gregoriansk kalender"},
+    {TextId::kNoSuchDay, "Error in date, \nit is not %1 days in month number %2",
+     "Feil i dato,\ndet er ikke %1 dager i måned nummer %2"},
     {TextId::kEmptyName, "The Name field must contain a string",
      "Navnefeltet må inneholde en tekst"},
     {TextId::kHashInName, "The Name field cannot contain any hash ('#') characters",
@@ -340,39 +387,45 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
     {TextId::kPersonEditCaption, "Edit person", "Endre persondata"},
     {TextId::kPersonMemoFull,
      "There is no room for this element in the memo list.\n"
-     "A person can hold at most %max% characters; beside the longest name and date this "
-     "leaves the memo list %room% characters, counting one separator before each element. "
-     "With this element it would hold %size% characters.\n"
+     "A person can hold at most %1 characters; beside the longest name and date this "
+     "leaves the memo list %2 characters, counting one separator before each element. "
+     "With this element it would hold %3 characters.\n"
      "Remove or shorten other elements first.",
      "Det er ikke plass til dette elementet i minneboken.\n"
-     "En person kan ha høyst %max% tegn; ved siden av lengst mulig navn og dato gir det "
-     "minneboken plass til %room% tegn, medregnet ett skilletegn foran hvert element. Med "
-     "dette elementet ville den ha %size% tegn.\n"
+     "En person kan ha høyst %1 tegn; ved siden av lengst mulig navn og dato gir det "
+     "minneboken plass til %2 tegn, medregnet ett skilletegn foran hvert element. Med "
+     "dette elementet ville den ha %3 tegn.\n"
      "Fjern eller forkort andre elementer først."},
     {TextId::kPersonHelpNoName,
      "Insert name and date of birth. Use two digits for day of\n"
      "the month field, two digits for the month field and four for the year field.\n"
+     "Leave the year field empty when the year is not known.\n"
      "\nA 'memo list' may also be created for this person by clicking\n"
      "the 'Write in Memo List' button\n\n",
      "Skriv navn og fødselsdato.\n"
      "Bruk to siffer for dag i måneden og to for\n"
-     "månedsnummeret og fire siffer for året.\n\n"
+     "månedsnummeret og fire siffer for året.\n"
+     "La årsfeltet stå tomt når året ikke er kjent.\n\n"
      "Det kan også føres en minnebok for hver person\n"
      "ved å klikke på 'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpNoMemo,
      "Click the field you want to edit and insert new data\n"
+     "The year field may be left empty when the year is not known.\n"
      "\nTo create a memo list for the person click the\n"
      "'Write in Memo List' button\n",
      "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "Årsfeltet kan stå tomt når året ikke er kjent.\n\n"
      "For å skrive i minneboken, klikk på\n"
      "'Skriv i minnebok' knappen\n"},
     {TextId::kPersonHelpWithMemo,
      "Click the field you want to edit and insert new data\n"
+     "The year field may be left empty when the year is not known.\n"
      "\nTo edit or remove an element of the memo list double-click\n"
      "the element\n"
      "\nTo add new elements to the memo list click the\n"
      "'Write in Memo List' button\n",
      "Klikk i feltet du vil endre og skriv inn nye data.\n\n"
+     "Årsfeltet kan stå tomt når året ikke er kjent.\n\n"
      "For å endre minneboken, dobbeltklikk på den linjen\n"
      "du vil endre eller fjerne.\n\n"
      "For å skrive mer i minneboken, klikk på\n"
@@ -467,6 +520,24 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "individuals. \n",
      "Legg til en ny person ved å trykke \"Ny\" og fylle ut feltene i dialogvinduet som \n"
      "kommer opp; programmet regner ut tiden til neste fødselsdag og personens alder."},
+    {TextId::kMainHelpFind,
+     "\nFile, Find (Ctrl+F) selects the next person whose name holds the text you type, whatever "
+     "its case and accents; F3 finds the next one, on from the top after the last. \n",
+     "\n\nFil, Søk (Ctrl+F) velger neste person med et navn som inneholder teksten du skriver, "
+     "uansett store og små bokstaver og aksenter; F3 finner den neste, og etter den siste går "
+     "søket videre fra toppen."},
+    {TextId::kMainHelpImport,
+     "\nFile, Import contacts (vCard) adds the people of a vCard file who have a name and a "
+     "birthday with a year, unless they are in the list already, and lists the others; Save "
+     "keeps them. \n",
+     "\n\nFil, Importer kontakter (vCard) legger til personene i en vCard-fil som har navn og "
+     "fødselsdag med år, om de ikke alt står i listen, og viser de andre; Lagre tar vare på "
+     "dem."},
+    {TextId::kMainHelpExport,
+     "\nFile, Export calendar (iCalendar) writes every birthday to a calendar file as a yearly "
+     "event. \n",
+     "\n\nFil, Eksporter kalender (iCalendar) skriver alle fødselsdagene til en kalenderfil som "
+     "årlige hendelser."},
     {TextId::kProgramHelp,
      "Jubelio help\n\n"
      "This program is meant to help you remember your \n"
@@ -504,26 +575,23 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "(noe jeg setter pris på), kan jeg nås på e-post: "},
     {TextId::kAboutWhat, "Database for birthdays and memorable events\n",
      "Fødselsdagsregister og minnebok\n\n"},
-    {TextId::kAboutWrittenBy, "Written by ", "Skrevet av "},
-    {TextId::kAboutWrittenWhen, " in 2026.\n\n", " i 2026.\n\n"},
+    {TextId::kAboutWrittenBy, "Written by %1 in 2026.\n\n", "Skrevet av %1 i 2026.\n\n"},
     {TextId::kAboutFree, "Jubelio is free software. ", "Jubelio er fri programvare."},
-    {TextId::kReminderBirthday, " birthday", " fødselsdag"},
-    {TextId::kReminderBirthdays, " birthdays", " fødselsdager"},
-    {TextId::kReminderComingUp, " coming up", " nærmer seg"},
-    {TextId::kReminderTurns, " turns ", " fyller "},
+    {TextId::kReminderBirthdayComingUp, "%1 birthday coming up", "%1 fødselsdag nærmer seg"},
+    {TextId::kReminderBirthdaysComingUp, "%1 birthdays coming up", "%1 fødselsdager nærmer seg"},
+    {TextId::kReminderBirthdayToday, "%1 birthday today", "%1 fødselsdag i dag"},
+    {TextId::kReminderBirthdaysToday, "%1 birthdays today", "%1 fødselsdager i dag"},
+    {TextId::kReminderTurns, " turns %1", " fyller %1"},
     {TextId::kReminderToday, " today", " i dag"},
     {TextId::kReminderTomorrow, " tomorrow", " i morgen"},
-    {TextId::kReminderIn, " in ", " om "},
-    {TextId::kReminderDays, " days (", " dager ("},
+    {TextId::kReminderInDays, " in %1 days (%2)", " om %1 dager (%2)"},
     {TextId::kReminderDateFormat, "dddd d MMMM", "dddd d. MMMM"},
-    {TextId::kReminderAnd, "and ", "og "},
-    {TextId::kReminderMore, " more", " til"},
-    {TextId::kImportAdded, "Added: ", "Lagt til: "},
-    {TextId::kImportAlreadyThere, "Already there: ", "Fantes fra før: "},
+    {TextId::kReminderMore, "and %1 more", "og %1 til"},
+    {TextId::kImportAdded, "Added: %1", "Lagt til: %1"},
+    {TextId::kImportAlreadyThere, "Already there: %1", "Fantes fra før: %1"},
     {TextId::kImportNotAdded, "Not added:\n", "Ikke lagt til:\n"},
     {TextId::kRefusedNoName, "no name", "uten navn"},
     {TextId::kRefusedNoBirthday, "no birthday", "uten fødselsdag"},
-    {TextId::kRefusedNoBirthYear, "birthday without a year", "fødselsdag uten år"},
     {TextId::kRefusedBadBirthday, "birthday not understood", "fødselsdagen kan ikke leses"},
     {TextId::kRefusedNameNotHeld, "the name has characters the register cannot hold",
      "navnet har tegn registeret ikke kan lagre"},
@@ -531,12 +599,14 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "kortet har ingen END:VCARD; filen kan være avkortet"},
     {TextId::kRefusedNameUnreadable, "the name's character set or encoding is not understood",
      "navnets tegnsett eller koding er ukjent"},
-    {TextId::kRefusedControlCharacter, "the name holds a control character, ",
-     "navnet har et kontrolltegn, "},
-    {TextId::kImportLine, " (line ", " (linje "},
+    {TextId::kRefusedControlCharacter, "the name holds a control character, %1",
+     "navnet har et kontrolltegn, %1"},
+    {TextId::kImportLine, " (line %1)", " (linje %1)"},
+    {TextId::kImportLineInFile, " (line %1 in %2)", " (linje %1 i %2)"},
     {TextId::kImportKeptCopy,
-     "data.jub held lines the register does not keep; the file as it was is copied to: ",
-     "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "},
+     "data.jub held lines the register does not keep; the file as it was is copied to: %1",
+     "data.jub hadde linjer som registeret ikke tar vare på; filen slik den var, er kopiert til: "
+     "%1"},
     {TextId::kImportNowUtf8,
      "data.jub is saved as UTF-8 from now on, for names that Windows-1252 cannot hold; older "
      "copies of Jubelio show letters outside A to Z wrongly.",

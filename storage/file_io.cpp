@@ -3,7 +3,9 @@
 
 #include "storage/sys_calls.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -139,6 +141,31 @@ int SyncDirectory(const std::string& directory) {
     }
     sys::Get().close(fd);
     return error;
+}
+
+int NamesEndingIn(const std::string& folder, std::string_view ending,
+                  std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return errno;
+    }
+    errno = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with('.') && name.size() > ending.size() && name.ends_with(ending)) {
+            names.emplace_back(name);
+        }
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(dir);
+    if (error != 0) {
+        names.clear();
+        return error;
+    }
+    std::sort(names.begin(), names.end());
+    return 0;
 }
 
 std::string DirectoryOf(const std::string& path) {

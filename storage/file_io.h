@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace jubelio::file_io {
 
@@ -33,6 +34,11 @@ int WriteSyncClose(int fd, std::string_view bytes);
 
 // Makes a rename or a creation in the folder durable.
 int SyncDirectory(const std::string& directory);
+
+// The names in a folder that end in `ending` and do not begin with a dot (hidden files and the
+// temporary files of a save), sorted bytewise; whatever kind of file they name.
+int NamesEndingIn(const std::string& folder, std::string_view ending,
+                  std::vector<std::string>& names);
 
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string DirectoryOf(const std::string& path);

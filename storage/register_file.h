@@ -114,6 +114,29 @@ struct SaveResult {
 SaveResult SafeSave(const std::string& path, std::string_view bytes,
                     LinkRule links = LinkRule::kKernelRules);
 
+// One file for SafeSaveAll.
+struct FileToSave {
+    std::string path;
+    std::string bytes;
+};
+
+struct SaveAllResult {
+    // The failure that stopped the saves; error 0 when every file is saved.
+    SaveResult failure;
+    // The file that failed, as an index into the files given.
+    std::size_t failedIndex = 0;
+};
+
+// SafeSave for many files, with the same guarantees for each: it is replaced only once its new
+// contents are on disk, keeps its owner, mode and attributes, and a file SafeSave would write in
+// place is saved by SafeSave. Sixteen files or more are written beside their targets first and
+// synced together by one syncfs for each file system before the first rename, and each folder is
+// synced once at the end, so that a thousand new files cost a few times what writing them plainly
+// does, not a thousand syncs. Stops at the first failure: every file is then either as it was or
+// whole with its new contents, and no temporary file stays.
+SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files,
+                          LinkRule links = LinkRule::kKernelRules);
+
 // SafeSave with its error alone; `written` gets the new file's state on success.
 int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written = nullptr);
 

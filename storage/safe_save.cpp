@@ -11,6 +11,8 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,8 @@ namespace {
 constexpr int kMaxLinks = 40;
 constexpr int kTempNameAttempts = 100;
 constexpr std::string_view kTempPrefix = ".jubelio-save-";
+// SafeSaveAll syncs fewer files than this one by one.
+constexpr std::size_t kSyncEachBelow = 16;
 
 int ReadLink(const std::string& path, std::string& target) {
     std::string buffer(256, '\0');
@@ -202,11 +206,13 @@ Outcome KeepAttributes(int oldFd, int tempFd, const struct stat& old, int& error
     return Outcome::Done;
 }
 
-// Writes a new file beside the old one and renames it over it.
-Outcome Replace(const Target& target, int oldFd, std::string_view bytes, SaveResult& result) {
+// Writes the new contents into a temporary file beside the target, with the old file's owner,
+// attributes and mode, and synced when `sync`; `tempPath` names it once it is complete. After a
+// failure no temporary file is left.
+Outcome WriteTemporary(const Target& target, int oldFd, std::string_view bytes, bool sync,
+                       SaveResult& result, std::string& tempPath) {
     const std::string directory = file_io::DirectoryOf(target.path);
     const mode_t mode = target.exists ? (target.st.st_mode & 0777) : 0666;
-    std::string tempPath;
     int fd = -1;
     int& error = result.error;
     error = CreateTemporary(directory, mode, tempPath, fd);
@@ -228,7 +234,7 @@ Outcome Replace(const Target& target, int oldFd, std::string_view bytes, SaveRes
         calls.close(fd);
     } else {
         error = file_io::WriteAll(fd, bytes);
-        if (error == 0) {
+        if (error == 0 && sync) {
             error = file_io::Sync(fd);
         }
         struct stat st {};
@@ -240,19 +246,59 @@ Outcome Replace(const Target& target, int oldFd, std::string_view bytes, SaveRes
             error = errno;
         }
     }
-    if (error == 0 && calls.rename(tempPath.c_str(), target.path.c_str()) != 0) {
-        error = errno;
-    }
     if (error != 0) {
         calls.unlink(tempPath.c_str());
         result.state = {};
-        return Outcome::Done;
+    }
+    return Outcome::Done;
+}
+
+// Puts the complete temporary file in the target's place; after a failure it is removed.
+void RenameOver(const Target& target, const std::string& tempPath, SaveResult& result) {
+    if (sys::Get().rename(tempPath.c_str(), target.path.c_str()) != 0) {
+        result.error = errno;
+        sys::Get().unlink(tempPath.c_str());
+        result.state = {};
+        return;
+    }
+    result.touched = true;
+}
+
+// Writes a new file beside the old one and renames it over it.
+Outcome Replace(const Target& target, int oldFd, std::string_view bytes, SaveResult& result) {
+    std::string tempPath;
+    if (WriteTemporary(target, oldFd, bytes, true, result, tempPath) == Outcome::WriteInPlace) {
+        return Outcome::WriteInPlace;
+    }
+    if (result.error == 0) {
+        RenameOver(target, tempPath, result);
     }
     // The new file is in place now and is what a reader finds; a folder that cannot be synced
     // does not make the save undone.
-    result.touched = true;
-    file_io::SyncDirectory(directory);
+    if (result.error == 0) {
+        file_io::SyncDirectory(file_io::DirectoryOf(target.path));
+    }
     return Outcome::Done;
+}
+
+// Opens an existing target for writing, which refuses a file the user may not write, and takes
+// its state from the open file. A pipe without reader says ENXIO at once. The path was found to
+// be no link: should one have taken its place since, it is not followed.
+int OpenTarget(Target& target, int& fd) {
+    if (S_ISDIR(target.st.st_mode)) {
+        return EISDIR;
+    }
+    if (const int error =
+            file_io::Open(target.path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0, fd);
+        error != 0) {
+        return error;
+    }
+    if (sys::Get().fstat(fd, &target.st) != 0) {
+        const int error = errno;
+        sys::Get().close(fd);
+        return error;
+    }
+    return 0;
 }
 
 int Fallocate(int fd, off_t length) {
@@ -369,31 +415,20 @@ SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule li
         Replace(target, -1, bytes, result);
         return result;
     }
-    if (S_ISDIR(target.st.st_mode)) {
-        error = EISDIR;
-        return result;
-    }
-    // Only a file the user may write is replaced; a pipe without reader says ENXIO at once. The
-    // path was found to be no link: should one have taken its place since, it is not followed.
     int fd = -1;
-    if ((error = file_io::Open(target.path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0,
-                               fd)) != 0) {
+    if ((error = OpenTarget(target, fd)) != 0) {
         return result;
     }
     const sys::Calls& calls = sys::Get();
     bool wroteHere = true;
-    struct stat st {};
-    if (calls.fstat(fd, &st) != 0) {
-        error = errno;
-    } else if (!S_ISREG(st.st_mode)) {
+    if (!S_ISREG(target.st.st_mode)) {
         // A device or a pipe is written, not replaced: a plain file in its place would destroy it.
         error = file_io::WriteAll(fd, bytes);
         result.touched = true;
     } else {
-        target.st = st;
         // A second hard link would keep the old contents if the file were replaced.
         Outcome outcome =
-            st.st_nlink > 1 ? Outcome::WriteInPlace : Replace(target, fd, bytes, result);
+            target.st.st_nlink > 1 ? Outcome::WriteInPlace : Replace(target, fd, bytes, result);
         if (outcome == Outcome::WriteInPlace) {
             WriteInPlace(fd, target, BaseName(path), bytes, result);
         } else {
@@ -409,6 +444,135 @@ SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule li
         calls.unlink(result.rescuePath.c_str());
         result.rescuePath.clear();
     }
+    return result;
+}
+
+SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) {
+    SaveAllResult result;
+    SaveResult& failure = result.failure;
+    const sys::Calls& calls = sys::Get();
+    // A few files are each synced, as SafeSave syncs one; many are synced with one syncfs for
+    // each file system, which costs about what one fsync does.
+    const bool syncEach = files.size() < kSyncEachBelow;
+    struct Folder {
+        int fd = -1; // the folder open for syncfs and its own sync; -1 where it cannot be opened
+        bool synced = true;
+    };
+    std::map<std::string, Folder> folders;
+    struct Pending {
+        std::size_t index = 0;
+        Target target;
+        std::string tempPath;
+    };
+    std::vector<Pending> pending;
+    // Files SafeSave writes itself: those it writes in place, and devices.
+    std::vector<std::size_t> oneByOne;
+    auto finish = [&](std::size_t index) {
+        result.failedIndex = index;
+        for (const Pending& left : pending) {
+            calls.unlink(left.tempPath.c_str());
+        }
+        pending.clear();
+    };
+    auto closeFolders = [&] {
+        for (auto& [name, folder] : folders) {
+            if (folder.fd >= 0) {
+                // A folder that cannot be synced does not make the saves undone.
+                if (!folder.synced) {
+                    const int error = file_io::Sync(folder.fd);
+                    if (error != 0 && error != EINVAL) {
+                        file_io::SyncDirectory(name);
+                    }
+                }
+                calls.close(folder.fd);
+            } else if (!folder.synced) {
+                file_io::SyncDirectory(name);
+            }
+        }
+    };
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Target target;
+        if ((failure.error = ResolveTarget(files[i].path, links, target, failure.linkRefused)) !=
+            0) {
+            finish(i);
+            closeFolders();
+            return result;
+        }
+        const std::string directory = file_io::DirectoryOf(target.path);
+        auto [folder, first] = folders.try_emplace(directory);
+        if (first) {
+            RemoveStaleTemporaries(directory);
+            file_io::Open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, folder->second.fd);
+        }
+        int oldFd = -1;
+        if (target.exists) {
+            if ((failure.error = OpenTarget(target, oldFd)) != 0) {
+                finish(i);
+                closeFolders();
+                return result;
+            }
+            if (!S_ISREG(target.st.st_mode) || target.st.st_nlink > 1) {
+                calls.close(oldFd);
+                oneByOne.push_back(i);
+                continue;
+            }
+        }
+        std::string tempPath;
+        const Outcome outcome = WriteTemporary(
+            target, oldFd, files[i].bytes, syncEach || folder->second.fd < 0, failure, tempPath);
+        if (oldFd >= 0) {
+            calls.close(oldFd);
+        }
+        if (failure.error != 0) {
+            finish(i);
+            closeFolders();
+            return result;
+        }
+        if (outcome == Outcome::WriteInPlace) {
+            oneByOne.push_back(i);
+            continue;
+        }
+        pending.push_back({i, std::move(target), std::move(tempPath)});
+    }
+    // Every new file complete on disk before any takes its target's place.
+    if (!syncEach) {
+        std::set<std::string> synced;
+        for (std::size_t at = 0; at < pending.size() && failure.error == 0; ++at) {
+            const std::string directory = file_io::DirectoryOf(pending[at].target.path);
+            const int fd = folders[directory].fd;
+            if (fd >= 0 && synced.insert(directory).second && calls.syncfs(fd) != 0) {
+                failure.error = errno;
+                finish(pending[at].index);
+            }
+        }
+        if (failure.error != 0) {
+            closeFolders();
+            return result;
+        }
+    }
+    for (std::size_t at = 0; at < pending.size(); ++at) {
+        const std::size_t index = pending[at].index;
+        const std::string directory = file_io::DirectoryOf(pending[at].target.path);
+        RenameOver(pending[at].target, pending[at].tempPath, failure);
+        if (failure.error != 0) {
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+            finish(index);
+            closeFolders();
+            return result;
+        }
+        folders[directory].synced = false;
+    }
+    pending.clear();
+    closeFolders();
+    for (const std::size_t index : oneByOne) {
+        failure = SafeSave(files[index].path, files[index].bytes, links);
+        if (failure.error != 0) {
+            result.failedIndex = index;
+            return result;
+        }
+    }
+    failure = {};
     return result;
 }
 

@@ -1,5 +1,5 @@
 // The settings profile, jubelio.ini: where it lives, one value read from it and one value stored
-// in it. The window (through platform/profile.h) and the command-line modes use the same code.
+// in it. The window and the command-line modes use the same code.
 #pragma once
 
 #include <string>

@@ -15,8 +15,9 @@ int OpenFile(const char* path, int flags, mode_t mode) {
 }
 
 const Calls kReal = {
-    OpenFile,    ::read,   ::write,  ::pwrite, ::fsync,  ::close,      ::fstat,     ::ftruncate,
-    ::fallocate, ::rename, ::unlink, ::fchown, ::fchmod, ::flistxattr, ::fgetxattr, ::fsetxattr,
+    OpenFile, ::read,       ::write,     ::pwrite,    ::fsync,  ::close,
+    ::fstat,  ::ftruncate,  ::fallocate, ::rename,    ::unlink, ::fchown,
+    ::fchmod, ::flistxattr, ::fgetxattr, ::fsetxattr, ::syncfs,
 };
 
 const Calls* g_current = &kReal;

@@ -25,6 +25,8 @@ struct Calls {
     ssize_t (*flistxattr)(int fd, char* names, size_t size);
     ssize_t (*fgetxattr)(int fd, const char* name, void* value, size_t size);
     int (*fsetxattr)(int fd, const char* name, const void* value, size_t size, int flags);
+    // Linux syncfs: writes every file of the file system that holds `fd` to disk.
+    int (*syncfs)(int fd);
 };
 
 // The table in use: the real calls unless a test has put its own in place.

@@ -6,7 +6,14 @@
 
 namespace jubelio {
 
-CAboutDlg::CAboutDlg(platform::CDialog* parent) : CDialog(IDD_ABOUTBOX, parent) {}
+CAboutDlg::CAboutDlg(platform::CDialog* parent, Language language)
+    : CDialog(IDD_ABOUTBOX, parent), m_language(language) {
+    SetTextLanguage(m_language);
+}
+
+void CAboutDlg::Run() {
+    DoModal();
+}
 
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -8,13 +8,18 @@ namespace jubelio {
 
 class CAboutDlg : public platform::CDialog {
 public:
-    explicit CAboutDlg(platform::CDialog* parent = nullptr);
+    CAboutDlg(platform::CDialog* parent, Language language);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
+    // Shows the box until it is closed.
+    void Run();
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    using CDialog::DoModal;
+
+    Language m_language;
 };
 
 } // namespace jubelio

@@ -1,4 +1,5 @@
-// The delete confirmation: the person's texts and its labels and buttons in both languages.
+// The delete confirmation: the person's texts, and the names a screen reader gives the fields
+// beside the date label.
 #include "ui/delete_confirm_dlg.h"
 
 #include "platform/accessibility.h"
@@ -7,11 +8,18 @@
 
 namespace jubelio {
 
-CDeleteConfirmDlg::CDeleteConfirmDlg(platform::CDialog* parent)
-    : CDialog(IDD_DELETE_CONFIRM, parent) {}
+CDeleteConfirmDlg::CDeleteConfirmDlg(platform::CDialog* parent, Language language,
+                                     const PersonRecord& person)
+    : CDialog(IDD_DELETE_CONFIRM, parent), m_year(person.year), m_day(person.day),
+      m_month(person.month), m_name(person.name), m_language(language) {
+    SetTextLanguage(m_language);
+}
+
+bool CDeleteConfirmDlg::Run() {
+    return DoModal() == platform::IDOK;
+}
 
 void CDeleteConfirmDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Text(IDC_DELETE_QUESTION, m_question);
     dx.Text(IDC_DELETE_YEAR, m_year);
     dx.Text(IDC_DELETE_DAY, m_day);
     dx.Text(IDC_DELETE_MONTH, m_month);
@@ -20,10 +28,6 @@ void CDeleteConfirmDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CDeleteConfirmDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_DELETE_NAME_LABEL).SetWindowText(Text(TextId::kNameLabel, m_language));
-    GetDlgItem(IDC_BIRTH_DATE_LABEL).SetWindowText(Text(TextId::kDateOfBirthLabel, m_language));
-    GetDlgItem(platform::IDOK).SetWindowText(Text(TextId::kYes, m_language));
-    GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kNo, m_language));
     // The date label names the day field; the month and year fields beside it have no label.
     platform::SetAccessibleName(GetDlgItem(IDC_DELETE_MONTH),
                                 Text(TextId::kPersonMonthLabel, m_language));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/record.h"
 #include "platform/dialog.h"
 
 #include <string>
@@ -10,20 +11,24 @@ namespace jubelio {
 
 class CDeleteConfirmDlg : public platform::CDialog {
 public:
-    explicit CDeleteConfirmDlg(platform::CDialog* parent = nullptr);
+    // Shows the person's name and date read-only (the memo list is not shown), in language.
+    CDeleteConfirmDlg(platform::CDialog* parent, Language language, const PersonRecord& person);
 
-    // Set by the Delete command before DoModal; shown read-only. Yes closes with IDOK, No with
-    // IDCANCEL.
-    std::string m_question;
-    std::string m_year;
-    std::string m_day;
-    std::string m_month;
-    std::string m_name;
-    Language m_language = Language::kEnglish;
+    // Runs the dialog: true after Yes, false after No.
+    bool Run();
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    using CDialog::DoModal;
+
+    std::string m_year;
+    std::string m_day;
+    std::string m_month;
+    std::string m_name;
+    Language m_language;
 };
 
 } // namespace jubelio

@@ -2,30 +2,19 @@
 // system's text.
 #include "ui/file_messages.h"
 
+#include "res/text_format.h"
 #include "res/texts.h"
 
 namespace jubelio {
 
-namespace {
-
-std::string Compose(std::string_view prefix, std::string_view path, std::string_view systemText) {
-    std::string text(prefix);
-    text += path;
-    text += "\n\n";
-    text += systemText;
-    return text;
-}
-
-} // namespace
-
 std::string ReadErrorMessage(Language language, std::string_view path,
                              std::string_view systemText) {
-    return Compose(Text(TextId::kCannotRead, language), path, systemText);
+    return FormatText(Text(TextId::kCannotRead, language), {path, systemText});
 }
 
 std::string WriteErrorMessage(Language language, std::string_view path,
                               std::string_view systemText) {
-    return Compose(Text(TextId::kCannotWrite, language), path, systemText);
+    return FormatText(Text(TextId::kCannotWrite, language), {path, systemText});
 }
 
 std::string WriteErrorWithOldContents(Language language, std::string_view path,
@@ -34,24 +23,19 @@ std::string WriteErrorWithOldContents(Language language, std::string_view path,
     std::string text = WriteErrorMessage(language, path, systemText);
     if (!oldContentsPath.empty()) {
         text += "\n\n";
-        text +=
-            Text(oldContentsBack ? TextId::kOldContentsBack : TextId::kOldContentsCopied, language);
-        text += oldContentsPath;
+        text += FormatText(
+            Text(oldContentsBack ? TextId::kOldContentsBack : TextId::kOldContentsCopied, language),
+            {oldContentsPath});
     }
     return text;
 }
 
 std::string RescueNotice(Language language, std::string_view rescuePath) {
-    std::string text(Text(TextId::kRescueWritten, language));
-    text += rescuePath;
-    text += Text(TextId::kRescueLoadAgain, language);
-    return text;
+    return FormatText(Text(TextId::kRescueWritten, language), {rescuePath});
 }
 
 std::string RescueFailedNotice(Language language, std::string_view systemText) {
-    std::string text(Text(TextId::kRescueFailed, language));
-    text += systemText;
-    return text;
+    return FormatText(Text(TextId::kRescueFailed, language), {systemText});
 }
 
 std::string ReplaceUnreadQuestion(Language language) {
@@ -64,13 +48,11 @@ std::string ReplaceChangedQuestion(Language language) {
 
 std::string SettingNotStoredMessage(Language language, std::string_view path,
                                     std::string_view systemText) {
-    return Compose(Text(TextId::kSettingNotStored, language), path, systemText);
+    return FormatText(Text(TextId::kSettingNotStored, language), {path, systemText});
 }
 
 std::string OriginalKeptNotice(Language language, std::string_view rescuePath) {
-    std::string text(Text(TextId::kOriginalKept, language));
-    text += rescuePath;
-    return text;
+    return FormatText(Text(TextId::kOriginalKept, language), {rescuePath});
 }
 
 } // namespace jubelio

@@ -3,6 +3,7 @@
 #include "ui/help_texts.h"
 
 #include "core/cp1252.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 
 #include <cstddef>
@@ -36,14 +37,16 @@ constexpr std::size_t kAboutArea = 1000;
 constexpr std::size_t MainHelpLength(Language language) {
     return Text(TextId::kMainHelpIntro, language).size() +
            Text(TextId::kMainHelpDoubleClick, language).size() +
-           Text(TextId::kMainHelpRest, language).size();
+           Text(TextId::kMainHelpRest, language).size() +
+           Text(TextId::kMainHelpFind, language).size() +
+           Text(TextId::kMainHelpImport, language).size() +
+           Text(TextId::kMainHelpExport, language).size();
 }
 
 constexpr std::size_t AboutLength(Language language) {
     return Text(TextId::kCaption, language).size() + kVersionLine.size() +
            Text(TextId::kAboutWhat, language).size() +
            Text(TextId::kAboutWrittenBy, language).size() + kAuthor.size() +
-           Text(TextId::kAboutWrittenWhen, language).size() +
            Text(TextId::kAboutFree, language).size();
 }
 
@@ -74,6 +77,13 @@ std::string MainWindowHelpText(Language language, bool registerHasPeople) {
     return text;
 }
 
+std::string MainWindowCommandsHelpText(Language language) {
+    std::string text(Text(TextId::kMainHelpFind, language));
+    text += Text(TextId::kMainHelpImport, language);
+    text += Text(TextId::kMainHelpExport, language);
+    return text;
+}
+
 std::string ProgramHelpText(Language language) {
     std::string text(Text(TextId::kProgramHelp, language));
     text += kFeedbackAddress;
@@ -85,9 +95,7 @@ std::string AboutText(Language language) {
     std::string text(Text(TextId::kCaption, language));
     text += kVersionLine;
     text += Text(TextId::kAboutWhat, language);
-    text += Text(TextId::kAboutWrittenBy, language);
-    text += kAuthor;
-    text += Text(TextId::kAboutWrittenWhen, language);
+    text += FormatText(Text(TextId::kAboutWrittenBy, language), {kAuthor});
     text += Text(TextId::kAboutFree, language);
     return text;
 }

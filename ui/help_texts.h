@@ -10,6 +10,10 @@ namespace jubelio {
 // The sentence on double-clicking a name comes only when there is a name to double-click.
 std::string MainWindowHelpText(Language language, bool registerHasPeople);
 
+// A paragraph on each of the File menu's Find, contacts import and calendar export, which the
+// main window's help shows after MainWindowHelpText.
+std::string MainWindowCommandsHelpText(Language language);
+
 // Ends with the feedback address, a build-time setting.
 std::string ProgramHelpText(Language language);
 

@@ -3,24 +3,25 @@
 #include "ui/language_dlg.h"
 
 #include "res/resource_ids.h"
-#include "res/texts.h"
 
 namespace jubelio {
 
-CLanguageDlg::CLanguageDlg(platform::CDialog* parent) : CDialog(IDD_LANGUAGE, parent) {
+CLanguageDlg::CLanguageDlg(platform::CDialog* parent, Language language)
+    : CDialog(IDD_LANGUAGE, parent), m_choice(language == Language::kNorwegian ? 0 : 1),
+      m_language(language) {
+    SetTextLanguage(m_language);
     OnCommand(IDC_NORWEGIAN, [this] { m_chosen = Language::kNorwegian; });
     OnCommand(IDC_ENGLISH, [this] { m_chosen = Language::kEnglish; });
 }
 
-bool CLanguageDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    GetDlgItem(IDC_NORWEGIAN).SetWindowText(Text(TextId::kLanguageNorwegian, m_language));
-    GetDlgItem(IDC_ENGLISH_LABEL).SetWindowText(Text(TextId::kLanguageEnglish, m_language));
-    return true;
+std::optional<LanguageChoice> CLanguageDlg::Run() {
+    if (DoModal() != platform::IDOK) {
+        return std::nullopt;
+    }
+    return LanguageChoice{m_chosen};
 }
 
 void CLanguageDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Text(IDC_LANGUAGE_PROMPT, m_prompt);
     dx.Radio(IDC_NORWEGIAN, m_choice);
 }
 

@@ -6,26 +6,35 @@
 #include "platform/dialog.h"
 
 #include <optional>
-#include <string>
 
 namespace jubelio {
 
+// What OK answered: the language of the radio button clicked last, or none when OK came without
+// a click (the language and its stored code then stay as they are).
+struct LanguageChoice {
+    std::optional<Language> chosen;
+};
+
 class CLanguageDlg : public platform::CDialog {
 public:
-    explicit CLanguageDlg(platform::CDialog* parent = nullptr);
+    // Opens in the opener's language, with its radio button selected.
+    CLanguageDlg(platform::CDialog* parent, Language language);
 
-    // Shown in the prompt field; set by the opener.
-    std::string m_prompt;
-    // The radio button selected on opening: 0 Norwegian, 1 English, -1 none.
-    int m_choice = -1;
-    // The opener's language, in which the dialog's texts stay.
-    Language m_language = Language::kEnglish;
-    // The language of the radio button clicked last: the result; none without a click.
-    std::optional<Language> m_chosen;
+    // Runs the dialog: the choice after OK, nullopt after Cancel.
+    std::optional<LanguageChoice> Run();
 
 protected:
-    bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    using CDialog::DoModal;
+
+    // The radio button selected: 0 Norwegian, 1 English, -1 none.
+    int m_choice;
+    // The opener's language, in which the dialog's texts stay.
+    Language m_language;
+    // The language of the radio button clicked last; none without a click.
+    std::optional<Language> m_chosen;
 };
 
 } // namespace jubelio

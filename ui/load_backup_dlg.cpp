@@ -1,5 +1,5 @@
-// The load-backup dialog: its texts in both languages, the choice between adding and replacing,
-// and the file chooser.
+// The load-backup dialog: the choice between adding and replacing, the file chooser and the help;
+// its texts are the template's, in the opener's language.
 #include "ui/load_backup_dlg.h"
 #include "ui/refused_input.h"
 
@@ -10,16 +10,26 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace jubelio {
 
-using platform::IDCANCEL;
-
-CLoadBackupDlg::CLoadBackupDlg(platform::CDialog* parent) : CDialog(IDD_LOAD_BACKUP, parent) {
+CLoadBackupDlg::CLoadBackupDlg(platform::CDialog* parent, Language language, std::string path,
+                               std::size_t recordCount)
+    : CDialog(IDD_LOAD_BACKUP, parent), m_language(language), m_path(std::move(path)),
+      m_recordCount(recordCount) {
+    SetTextLanguage(m_language);
     SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_LOAD_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_ADD_TO_EXISTING, [this] { OnAddToExisting(); });
+}
+
+std::optional<LoadBackupChoice> CLoadBackupDlg::Run() {
+    if (DoModal() != platform::IDOK) {
+        return std::nullopt;
+    }
+    return LoadBackupChoice{m_path, m_addToExisting};
 }
 
 void CLoadBackupDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -29,13 +39,8 @@ void CLoadBackupDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CLoadBackupDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_LOAD_BACKUP_PROMPT).SetWindowText(Text(TextId::kLoadBackupPrompt, m_language));
-    GetDlgItem(IDC_LOAD_BACKUP_HELP).SetWindowText(Text(TextId::kHelp, m_language));
-    GetDlgItem(IDCANCEL).SetWindowText(Text(TextId::kBackupCancel, m_language));
-    GetDlgItem(IDC_ADD_TO_EXISTING)
-        .SetWindowText(Text(TextId::kLoadBackupAddToExisting, m_language));
     if (m_recordCount == 0) {
-        m_addToExisting = 1;
+        m_addToExisting = true;
         UpdateData(false);
         GetDlgItem(IDC_ADD_TO_EXISTING).EnableWindow(false);
     } else {

@@ -6,32 +6,45 @@
 #include "platform/dialog.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace jubelio {
 
+// What OK answered.
+struct LoadBackupChoice {
+    // The backup file as the user gave it.
+    std::string path;
+    // Add the backup's records to the register; false: replace the register.
+    bool addToExisting;
+};
+
 class CLoadBackupDlg : public platform::CDialog {
 public:
-    explicit CLoadBackupDlg(platform::CDialog* parent = nullptr);
+    // Opens with path in the file field, in language. recordCount: how many persons the register
+    // holds. With none, adding and replacing come to the same, so the choice is shown made and
+    // cannot be changed.
+    CLoadBackupDlg(platform::CDialog* parent, Language language, std::string path,
+                   std::size_t recordCount);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
-    // The backup file as the user gave it (Windows-1252); set by the opener.
-    std::string m_path;
-    // 1: add the backup's records to the register, 0: replace the register.
-    int m_addToExisting = 0;
-    // How many persons the register holds; set by the opener. With none, adding and replacing
-    // come to the same, so the choice is shown made and cannot be changed.
-    std::size_t m_recordCount = 0;
+    // Runs the dialog: the choice after OK, nullopt after Cancel.
+    std::optional<LoadBackupChoice> Run();
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    using CDialog::DoModal;
+
     void OnHelp();
     void OnBrowse();
     void OnAddToExisting();
+
+    Language m_language;
+    std::string m_path;
+    bool m_addToExisting = false;
+    std::size_t m_recordCount;
 };
 
 } // namespace jubelio

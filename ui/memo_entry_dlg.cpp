@@ -1,5 +1,4 @@
-// The memo entry dialog: its texts in both languages, the '#' check, the remove button and the
-// help text.
+// The memo entry dialog: the '#' check, the remove button, its three ways out and the help text.
 #include "ui/memo_entry_dlg.h"
 
 #include "core/utf8.h"
@@ -34,10 +33,23 @@ std::string MemoEntryHelpText(std::string_view name, Language language) {
     return text;
 }
 
-CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent) : CDialog(IDD_MEMO_ENTRY, parent) {
+CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent, Language language, std::string name,
+                             MemoEntry entry)
+    : CDialog(IDD_MEMO_ENTRY, parent), m_name(std::move(name)), m_language(language),
+      m_key(std::move(entry.key)), m_comment(std::move(entry.comment)) {
+    SetTextLanguage(m_language);
     SayWhyPastesAreRefused(*this, m_language, {IDC_MEMO_KEY, IDC_MEMO_COMMENT});
     OnCommand(IDC_MEMO_HELP, [this] { OnHelp(); });
     OnCommand(IDC_MEMO_DELETE, [this] { OnRemove(); });
+}
+
+MemoEntryResult CMemoEntryDlg::Run() {
+    m_remove = false;
+    const int result = DoModal();
+    const MemoEntryAnswer answer = result == platform::IDOK ? MemoEntryAnswer::kOk
+                                   : m_remove               ? MemoEntryAnswer::kRemove
+                                                            : MemoEntryAnswer::kCancel;
+    return {answer, {m_key, m_comment}};
 }
 
 void CMemoEntryDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -48,14 +60,6 @@ void CMemoEntryDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMemoEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const auto& [id, text] :
-         {std::pair{IDC_MEMO_DELETE, TextId::kMemoRemove}, std::pair{IDC_MEMO_HELP, TextId::kHelp},
-          std::pair{IDCANCEL, TextId::kCancel},
-          std::pair{IDC_MEMO_KEY_LABEL, TextId::kMemoKeyLabel},
-          std::pair{IDC_MEMO_COMMENT_LABEL, TextId::kMemoCommentLabel}}) {
-        GetDlgItem(id).SetWindowText(Text(text, m_language));
-    }
-    SetWindowText(Text(TextId::kMemoCaption, m_language));
     // Only an entry with a comment can be removed from here; a new entry never can.
     GetDlgItem(IDC_MEMO_DELETE).ShowWindow(!m_comment.empty());
     return true;
@@ -84,11 +88,6 @@ void CMemoEntryDlg::OnOK() {
     m_key = std::move(key);
     m_comment = std::move(comment);
     EndDialog(platform::IDOK);
-}
-
-void CMemoEntryDlg::OnCancel() {
-    m_remove = false;
-    CDialog::OnCancel();
 }
 
 void CMemoEntryDlg::OnRemove() {

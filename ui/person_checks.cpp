@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/record.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 
 #include <initializer_list>
@@ -45,25 +46,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Puts the numbers, in order, in place of the message's "%d" marks.
-std::string WithNumbers(std::string_view pattern, std::initializer_list<int> numbers) {
-    std::string text;
-    auto next = numbers.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.substr(i, 2) == "%d" && next != numbers.end()) {
-            text += std::to_string(*next++);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 std::optional<CheckFailure> CheckDateField(DateField field, std::string_view text,
                                            Language language) {
+    if (field == DateField::Year && !HasYear(text)) {
+        return std::nullopt;
+    }
     const FieldRule& rule = RuleFor(field);
     const bool firstFits =
         !text.empty() && (IsDigit(text[0]) || (rule.leadingMinus && text[0] == '-'));
@@ -89,16 +78,20 @@ std::optional<std::string> CheckPerson(std::string_view name, std::string_view d
     const int monthNumber = NumberOf(month);
     const int dayNumber = NumberOf(day);
     const int yearNumber = NumberOf(year);
+    // Without a year the month lengths are those of a leap year.
+    constexpr int kLeapYear = 4;
+    const int lengthYear = HasYear(year) ? yearNumber : kLeapYear;
 
-    if (monthNumber == 2 && dayNumber == 29 && !IsLeapYear(yearNumber)) {
+    if (monthNumber == 2 && dayNumber == 29 && !IsLeapYear(lengthYear)) {
         const TextId why =
             yearNumber % 4 != 0 ? TextId::kNotLeapYear : TextId::kNotGregorianLeapYear;
-        return WithNumbers(Text(why, language), {yearNumber});
+        return FormatText(Text(why, language), {std::to_string(yearNumber)});
     }
     // Only the short months are tested; a day beyond 31 is the day field's own rule.
-    const int length = MonthLength(yearNumber, monthNumber);
+    const int length = MonthLength(lengthYear, monthNumber);
     if (length < 31 && dayNumber > length) {
-        return WithNumbers(Text(TextId::kNoSuchDay, language), {dayNumber, monthNumber});
+        return FormatText(Text(TextId::kNoSuchDay, language),
+                          {std::to_string(dayNumber), std::to_string(monthNumber)});
     }
     if (name.empty()) {
         return std::string(Text(TextId::kEmptyName, language));

@@ -1,11 +1,12 @@
-// The person dialog: its texts in both languages, the field rules, moving on when a field is
-// full, the OK check, the memo list and the help texts.
+// The person dialog: its caption for an edit, the field rules, moving on when a field is full,
+// the OK check, the memo list and the help texts.
 #include "ui/person_dlg.h"
 
 #include "core/utf8.h"
 
 #include "core/record.h"
 #include "res/resource_ids.h"
+#include "res/text_format.h"
 #include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
@@ -17,7 +18,6 @@
 
 namespace jubelio {
 
-using platform::IDCANCEL;
 using platform::IDOK;
 using platform::Notification;
 
@@ -37,7 +37,11 @@ std::string PersonHelpText(bool nameEmpty, bool hasMemoEntries, Language languag
         Text(hasMemoEntries ? TextId::kPersonHelpWithMemo : TextId::kPersonHelpNoMemo, language));
 }
 
-CPersonDlg::CPersonDlg(platform::CDialog* parent) : CDialog(IDD_PERSON, parent) {
+CPersonDlg::CPersonDlg(platform::CDialog* parent, Language language, PersonRecord person)
+    : CDialog(IDD_PERSON, parent), m_year(std::move(person.year)), m_day(std::move(person.day)),
+      m_month(std::move(person.month)), m_name(std::move(person.name)),
+      m_memo(std::move(person.memo)), m_language(language) {
+    SetTextLanguage(m_language);
     SayWhyPastesAreRefused(*this, m_language, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR});
     OnNotify(IDC_DAY, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Day); });
     OnNotify(IDC_YEAR, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Year); });
@@ -51,6 +55,13 @@ CPersonDlg::CPersonDlg(platform::CDialog* parent) : CDialog(IDD_PERSON, parent) 
     OnCommand(IDC_WRITE_MEMO, [this] { OnAddMemoEntry(); });
     OnCommand(IDC_PERSON_HELP, [this] { OnHelp(); });
     OnNotify(IDC_MEMO_LIST, Notification::DoubleClick, [this] { OnChangeMemoEntry(); });
+}
+
+std::optional<PersonRecord> CPersonDlg::Run() {
+    if (DoModal() != IDOK) {
+        return std::nullopt;
+    }
+    return PersonRecord{m_name, m_day, m_month, m_year, m_memo};
 }
 
 void CPersonDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -68,18 +79,10 @@ bool CPersonDlg::OnInitDialog() {
         m_month = "01";
         m_year = "1970";
     }
-    for (const auto& [id, text] : {std::pair{IDC_MEMO_LIST_LABEL, TextId::kPersonMemoListLabel},
-                                   std::pair{IDC_NAME_LABEL, TextId::kPersonNameLabel},
-                                   std::pair{IDC_DAY_LABEL, TextId::kPersonDayLabel},
-                                   std::pair{IDC_MONTH_LABEL, TextId::kPersonMonthLabel},
-                                   std::pair{IDC_YEAR_LABEL, TextId::kPersonYearLabel},
-                                   std::pair{IDC_PERSON_HELP, TextId::kHelp},
-                                   std::pair{IDC_WRITE_MEMO, TextId::kPersonMemoButton},
-                                   std::pair{IDCANCEL, TextId::kCancel}}) {
-        GetDlgItem(id).SetWindowText(Text(text, m_language));
+    // The template's caption is the new person's.
+    if (!m_name.empty()) {
+        SetWindowText(Text(TextId::kPersonEditCaption, m_language));
     }
-    SetWindowText(
-        Text(m_name.empty() ? TextId::kPersonNewCaption : TextId::kPersonEditCaption, m_language));
 
     platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
     for (const std::string& entry : SplitMemoText(m_memo)) {
@@ -148,24 +151,19 @@ bool CPersonDlg::MemoFits(const std::string& memo) {
     if (characters <= kMaxMemoTextLength || characters <= CountCharacters(m_memo)) {
         return true;
     }
-    std::string message(Text(TextId::kPersonMemoFull, m_language));
-    for (const auto& [mark, value] : {std::pair{std::string_view("%max%"), kMaxRecordLength},
-                                      std::pair{std::string_view("%room%"), kMaxMemoTextLength},
-                                      std::pair{std::string_view("%size%"), characters}}) {
-        message.replace(message.find(mark), mark.size(), std::to_string(value));
-    }
-    Warn(this, message);
+    Warn(this, FormatText(Text(TextId::kPersonMemoFull, m_language),
+                          {std::to_string(kMaxRecordLength), std::to_string(kMaxMemoTextLength),
+                           std::to_string(characters)}));
     return false;
 }
 
 void CPersonDlg::OnAddMemoEntry() {
-    CMemoEntryDlg entryDlg(this);
-    entryDlg.m_name = m_name;
-    entryDlg.m_language = m_language;
-    if (entryDlg.DoModal() != IDOK) {
+    CMemoEntryDlg entryDlg(this, m_language, m_name);
+    const MemoEntryResult result = entryDlg.Run();
+    if (result.answer != MemoEntryAnswer::kOk) {
         return;
     }
-    const std::string entry = ComposeMemoEntry(entryDlg.m_key, entryDlg.m_comment);
+    const std::string entry = ComposeMemoEntry(result.entry.key, result.entry.comment);
     std::string memo = AppendMemoEntry(m_memo, entry);
     if (!MemoFits(memo)) {
         return;
@@ -178,17 +176,13 @@ void CPersonDlg::OnAddMemoEntry() {
 void CPersonDlg::OnChangeMemoEntry() {
     platform::ListBox& memoList = GetListBox(IDC_MEMO_LIST);
     const int selected = memoList.GetCurSel();
-    CMemoEntryDlg entryDlg(this);
-    entryDlg.m_name = m_name;
-    entryDlg.m_language = m_language;
-    if (selected >= 0) {
-        MemoEntry split = SplitMemoEntry(memoList.GetText(selected));
-        entryDlg.m_key = std::move(split.key);
-        entryDlg.m_comment = std::move(split.comment);
-    }
-    const int result = entryDlg.DoModal();
-    const bool remove = result == IDCANCEL && entryDlg.m_remove && selected >= 0;
-    if (result != IDOK && !remove) {
+    CMemoEntryDlg entryDlg(this, m_language, m_name,
+                           selected >= 0 ? SplitMemoEntry(memoList.GetText(selected))
+                                         : MemoEntry{});
+    const MemoEntryResult result = entryDlg.Run();
+    const bool changed = result.answer == MemoEntryAnswer::kOk;
+    const bool remove = result.answer == MemoEntryAnswer::kRemove && selected >= 0;
+    if (!changed && !remove) {
         return;
     }
 
@@ -198,8 +192,8 @@ void CPersonDlg::OnChangeMemoEntry() {
     }
     std::string memo = RebuildMemoText(remaining);
     std::string entry;
-    if (result == IDOK) {
-        entry = ComposeMemoEntry(entryDlg.m_key, entryDlg.m_comment);
+    if (changed) {
+        entry = ComposeMemoEntry(result.entry.key, result.entry.comment);
         memo = AppendMemoEntry(memo, entry);
         if (!MemoFits(memo)) {
             return;
@@ -208,7 +202,7 @@ void CPersonDlg::OnChangeMemoEntry() {
     if (selected >= 0) {
         memoList.DeleteString(selected);
     }
-    if (result == IDOK) {
+    if (changed) {
         memoList.AddString(entry);
     }
     m_memo = std::move(memo);

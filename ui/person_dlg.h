@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/record.h"
 #include "platform/dialog.h"
 #include "ui/person_checks.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,17 +16,13 @@ namespace jubelio {
 
 class CPersonDlg : public platform::CDialog {
 public:
-    explicit CPersonDlg(platform::CDialog* parent = nullptr);
+    // The person as the dialog opens with them: all empty for a new person. The dialog speaks
+    // language.
+    CPersonDlg(platform::CDialog* parent, Language language, PersonRecord person = {});
 
-    // Set by the opener before DoModal (all empty for a new person), read back after IDOK: the
-    // texts exactly as typed, never padded or trimmed.
-    std::string m_year;
-    std::string m_day;
-    std::string m_month;
-    std::string m_name;
-    // The memo list as one text, appended to or rebuilt as entries come and go.
-    std::string m_memo;
-    Language m_language = Language::kEnglish;
+    // Runs the dialog; after OK the person's texts exactly as typed, never padded or trimmed,
+    // with the memo list as one text. nullopt when the dialog was cancelled.
+    std::optional<PersonRecord> Run();
 
 protected:
     bool OnInitDialog() override;
@@ -32,6 +30,8 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    using CDialog::DoModal;
+
     // Reads the fields, runs the field's rule and, when it fails, warns and puts the reset text
     // back. False when the rule failed.
     bool ApplyFieldRule(DateField field);
@@ -41,6 +41,14 @@ private:
     // Shows the refusal and returns false when memo would not fit into a person record.
     bool MemoFits(const std::string& memo);
     std::vector<std::string> MemoListEntries();
+
+    std::string m_year;
+    std::string m_day;
+    std::string m_month;
+    std::string m_name;
+    // The memo list as one text, appended to or rebuilt as entries come and go.
+    std::string m_memo;
+    Language m_language;
 };
 
 // The help text for the person as last read: no name yet, a name without memo entries, or a

@@ -9,13 +9,13 @@ namespace jubelio {
 
 class CQuitDlg : public platform::CDialog {
 public:
-    explicit CQuitDlg(platform::CDialog* parent = nullptr);
+    CQuitDlg(platform::CDialog* parent, Language language);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
+    // Runs the dialog: true after Yes, false after No.
+    bool Run();
 
-protected:
-    bool OnInitDialog() override;
+private:
+    using CDialog::DoModal;
 };
 
 } // namespace jubelio

@@ -2,7 +2,6 @@
 // register file as the window reads and writes it, save, undo all, exit, language and help.
 #include "ui/register_dlg.h"
 
-#include "core/display_order.h"
 #include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/file_name.h"
@@ -47,37 +46,28 @@ constexpr int kPictureSize = 90;
 constexpr std::array<int, 6> kClockFields = {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH,  IDC_CLOCK_DAY,
                                              IDC_CLOCK_HOUR, IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND};
 
-// Which text each menu command and control of the main window carries.
-struct Label {
+// The radio buttons of the orders, in the order of their group.
+struct SortButton {
     int id;
-    TextId text;
+    SortOrder order;
 };
 
-constexpr std::array<Label, 6> kMenuItemLabels = {{
-    {ID_FILE_SAVE_BACKUP, TextId::kMenuSaveBackup},
-    {ID_FILE_LOAD_BACKUP, TextId::kMenuLoadBackup},
-    {ID_FILE_LANGUAGE, TextId::kMenuLanguage},
-    {ID_FILE_EXIT, TextId::kMenuExit},
-    {ID_HELP_HELP, TextId::kMenuHelpHelp},
-    {ID_HELP_ABOUT, TextId::kMenuAbout},
+constexpr std::array<SortButton, 4> kSortButtons = {{
+    {IDC_SORT_ALPHABETICAL, SortOrder::kAlphabetical},
+    {IDC_SORT_DATE, SortOrder::kDate},
+    {IDC_SORT_AGE, SortOrder::kAge},
+    {IDC_SORT_CHRONOLOGICAL, SortOrder::kChronological},
 }};
 
-constexpr std::array<Label, 14> kControlLabels = {{
-    {IDC_EDIT, TextId::kButtonEdit},
-    {IDC_NEW, TextId::kButtonNew},
-    {IDC_DELETE, TextId::kButtonDelete},
-    {IDC_SAVE, TextId::kButtonSave},
-    {IDC_UNDO_ALL, TextId::kButtonUndoAll},
-    {IDC_EXIT, TextId::kButtonExit},
-    {IDC_HELP, TextId::kButtonHelp},
-    {IDC_IMPORT, TextId::kButtonImport},
-    {IDC_SORT_GROUP, TextId::kSortGroup},
-    {IDC_SORT_ALPHABETICAL, TextId::kLabelAlphabetical},
-    {IDC_SORT_DATE, TextId::kLabelDate},
-    {IDC_SORT_AGE, TextId::kLabelAge},
-    {IDC_SORT_CHRONOLOGICAL, TextId::kLabelChronological},
-    {IDC_REVERSE, TextId::kReverse},
-}};
+// The place in the radio group of the button that shows the order.
+int SortButtonOf(SortOrder order) {
+    for (std::size_t button = 0; button < kSortButtons.size(); ++button) {
+        if (kSortButtons[button].order == order) {
+            return static_cast<int>(button);
+        }
+    }
+    return -1;
+}
 
 // A path as the user reads it; a name the code page cannot hold is shown as the bytes it is.
 std::string Displayable(const std::string& fileName) {
@@ -108,14 +98,16 @@ CRegisterDlg::CRegisterDlg() : CDialog(IDD_REGISTER) {
     WireCommand(ID_FILE_SAVE_BACKUP, &CRegisterDlg::OnSaveBackup);
     WireCommand(ID_FILE_LOAD_BACKUP, &CRegisterDlg::OnLoadBackup);
     WireCommand(ID_FILE_LANGUAGE, &CRegisterDlg::OnLanguage);
+    WireCommand(ID_FILE_FIND, &CRegisterDlg::OnFind);
+    WireCommand(ID_FILE_FIND_NEXT, &CRegisterDlg::OnFindNext);
+    WireCommand(ID_FILE_IMPORT_CONTACTS, &CRegisterDlg::OnImportContacts);
+    WireCommand(ID_FILE_EXPORT_CALENDAR, &CRegisterDlg::OnExportCalendar);
     WireCommand(ID_HELP_HELP, &CRegisterDlg::OnProgramHelp);
     WireCommand(ID_HELP_ABOUT, &CRegisterDlg::OnAbout);
-    const std::array<int, 4> sortButtons = {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE,
-                                            IDC_SORT_CHRONOLOGICAL};
-    for (int mode = 0; mode < static_cast<int>(sortButtons.size()); ++mode) {
-        OnCommand(sortButtons[static_cast<std::size_t>(mode)], [this, mode] {
+    for (std::size_t button = 0; button < kSortButtons.size(); ++button) {
+        OnCommand(kSortButtons[button].id, [this, order = kSortButtons[button].order] {
             DayChangeHold hold(*this);
-            OnSortMode(mode);
+            OnSortOrder(order);
         });
     }
     OnNotify(IDC_DISPLAY_LIST, platform::Notification::DoubleClick, [this] {
@@ -158,8 +150,7 @@ bool CRegisterDlg::OnInitDialog() {
     // A logout or a kill ends the window as its close box does, so unsaved changes are saved.
     platform::InstallTerminationHandler([this] { EndByRequest(); });
 
-    m_sortMode = kSortChronological;
-    m_dirty = 0;
+    m_dirty = false;
     m_languageCode = ReadStoredLanguage();
     m_model.SetLanguage(LanguageOfCode(m_languageCode));
     ReadToday();
@@ -179,7 +170,7 @@ void CRegisterDlg::OnDestroy() {
     m_destroying = true;
     platform::InstallTerminationHandler([] {});
     CDialog::OnDestroy();
-    if (m_dirty != 0) {
+    if (m_dirty) {
         // The result does not matter: the write goes ahead with the members as they are.
         UpdateData(true);
         const ClosingOutcome closing = m_session.SaveOnClosing(
@@ -188,7 +179,7 @@ void CRegisterDlg::OnDestroy() {
         std::string text;
         unsigned type = platform::MB_OK;
         if (closing.save.step == SaveStep::kSaved) {
-            m_dirty = 0;
+            m_dirty = false;
             ReportSettingError(closing.save.settingError);
         } else {
             if (closing.save.step == SaveStep::kFailed) {
@@ -214,8 +205,13 @@ void CRegisterDlg::OnDestroy() {
 }
 
 void CRegisterDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Check(IDC_REVERSE, m_reverse);
-    dx.Radio(IDC_SORT_ALPHABETICAL, m_sortMode);
+    // The controls show the model's order; its commands change it, so nothing is read back.
+    if (!dx.saving()) {
+        bool reversed = m_model.Reversed();
+        int button = SortButtonOf(m_model.Order());
+        dx.Check(IDC_REVERSE, reversed);
+        dx.Radio(IDC_SORT_ALPHABETICAL, button);
+    }
     dx.Integer(IDC_CLOCK_YEAR, m_clockYear);
     dx.Integer(IDC_CLOCK_DAY, m_clockDay);
     dx.Integer(IDC_CLOCK_MINUTE, m_clockMinute);
@@ -310,20 +306,9 @@ void CRegisterDlg::EndByRequest() {
     OnCancel();
 }
 
-void CRegisterDlg::TakeOrderFields() {
-    m_model.SetSortMode(m_sortMode);
-    m_model.SetReverse(m_reverse);
-}
-
 void CRegisterDlg::RebuildLists() {
-    TakeOrderFields();
     m_model.Rebuild();
     UpdateData(false);
-}
-
-RegisterModel::Placement CRegisterDlg::InsertRecord(std::string record) {
-    TakeOrderFields();
-    return m_model.Insert(std::move(record));
 }
 
 bool CRegisterDlg::ClockFieldsShown() const {
@@ -339,11 +324,10 @@ void CRegisterDlg::ShowClockFields() {
     Invalidate();
 }
 
-bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool reportErrors) {
+bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     RegisterFileRead read;
     if (resolved.ok()) {
-        TakeOrderFields();
         read = m_session.LoadOther(resolved.fileName, m_model,
                                    replace ? RegisterModel::LoadMode::kReplace
                                            : RegisterModel::LoadMode::kAppend);
@@ -351,11 +335,9 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
         read.error = resolved.error;
     }
     if (!read.opened) {
-        if (reportErrors) {
-            platform::MessageBox(
-                this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(read.error)),
-                std::nullopt, platform::MB_OK);
-        }
+        platform::MessageBox(
+            this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(read.error)),
+            std::nullopt, platform::MB_OK);
         return false;
     }
     UpdateData(false);
@@ -363,7 +345,6 @@ bool CRegisterDlg::ReadRegisterFile(const std::string& path, bool replace, bool 
 }
 
 int CRegisterDlg::LoadDataFile() {
-    TakeOrderFields();
     const int error = m_session.Load(m_model);
     if (error == 0) {
         UpdateData(false);
@@ -439,7 +420,7 @@ void CRegisterDlg::SaveRegister() {
         m_model.Lists(), [this](SaveQuestion q) { return AskBeforeSaving(q); },
         SettingFromLanguage(m_languageCode));
     if (outcome.step == SaveStep::kSaved) {
-        m_dirty = 0;
+        m_dirty = false;
         ReportSettingError(outcome.settingError);
     } else if (outcome.step == SaveStep::kFailed) {
         platform::MessageBox(this, FailedWriteMessage(kRegisterFileName, outcome), std::nullopt,
@@ -457,57 +438,45 @@ void CRegisterDlg::OnSave() {
 }
 
 void CRegisterDlg::OnUndoAll() {
-    CUndoAllDlg dlg(this);
-    dlg.m_language = Language();
-    if (dlg.DoModal() == platform::IDOK) {
+    if (CUndoAllDlg(this, Language()).Run()) {
         LoadDataFile();
     }
 }
 
 void CRegisterDlg::OnExit() {
-    CQuitDlg dlg(this);
-    dlg.m_language = Language();
-    if (dlg.DoModal() == platform::IDOK) {
+    if (CQuitDlg(this, Language()).Run()) {
         OnOK();
     }
 }
 
 void CRegisterDlg::OnLanguage() {
-    CLanguageDlg dlg(this);
-    dlg.m_language = Language();
-    dlg.m_choice = Language() == jubelio::Language::kNorwegian ? 0 : 1;
-    dlg.m_prompt = Text(TextId::kLanguagePrompt, Language());
-    if (dlg.DoModal() == platform::IDOK) {
-        UpdateData(false);
-        m_dirty = 1;
-        if (dlg.m_chosen) {
-            m_model.SetLanguage(*dlg.m_chosen);
-            m_languageCode = CodeOfLanguage(*dlg.m_chosen);
-        }
-        ApplyLanguage();
+    const std::optional<LanguageChoice> choice = CLanguageDlg(this, Language()).Run();
+    if (!choice) {
+        return;
     }
+    UpdateData(false);
+    m_dirty = true;
+    if (choice->chosen) {
+        m_model.SetLanguage(*choice->chosen);
+        m_languageCode = CodeOfLanguage(*choice->chosen);
+    }
+    ApplyLanguage();
 }
 
 void CRegisterDlg::ApplyLanguage() {
-    SetMenuDropDownText(0, Text(TextId::kMenuFile, Language()));
-    SetMenuDropDownText(1, Text(TextId::kMenuHelp, Language()));
-    for (const Label& label : kMenuItemLabels) {
-        SetMenuItemText(label.id, Text(label.text, Language()));
-    }
-    for (const Label& label : kControlLabels) {
-        GetDlgItem(label.id).SetWindowText(Text(label.text, Language()));
-    }
+    SetTextLanguage(Language());
     // What a screen reader says for the list and the picture, which have no label on screen.
     platform::SetAccessibleName(GetDlgItem(IDC_DISPLAY_LIST),
                                 Text(TextId::kDisplayListName, Language()));
     platform::DescribePicture(*this, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
                               Text(TextId::kPictureDescription, Language()));
     RebuildLists();
-    DrawMenuBar();
 }
 
 void CRegisterDlg::OnHelpButton() {
-    platform::MessageBox(this, MainWindowHelpText(Language(), m_model.Count() > 0),
+    platform::MessageBox(this,
+                         MainWindowHelpText(Language(), m_model.Count() > 0) +
+                             MainWindowCommandsHelpText(Language()),
                          Text(TextId::kCaption, Language()), platform::MB_OK);
 }
 
@@ -517,9 +486,7 @@ void CRegisterDlg::OnProgramHelp() {
 }
 
 void CRegisterDlg::OnAbout() {
-    CAboutDlg dlg(this);
-    dlg.m_language = Language();
-    dlg.DoModal();
+    CAboutDlg(this, Language()).Run();
 }
 
 void CRegisterDlg::OnSysCommand(int command) {
@@ -531,14 +498,14 @@ void CRegisterDlg::OnSysCommand(int command) {
     CDialog::OnSysCommand(command);
 }
 
-void CRegisterDlg::OnSortMode(int sortMode) {
-    m_sortMode = sortMode;
+void CRegisterDlg::OnSortOrder(SortOrder order) {
+    m_model.SetOrder(order);
     RebuildLists();
     UpdateData(false);
 }
 
 void CRegisterDlg::OnReverse() {
-    m_reverse = m_reverse == 0 ? 1 : 0;
+    m_model.SetReversed(!m_model.Reversed());
     RebuildLists();
 }
 
@@ -552,7 +519,6 @@ void CRegisterDlg::OnImport() {
                              platform::MB_OK);
         return;
     }
-    TakeOrderFields();
     m_model.Load(std::move(read.records), RegisterModel::LoadMode::kAppend);
 }
 

@@ -10,6 +10,7 @@
 #include "storage/register_session.h"
 #include "ui/display_list_view.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
@@ -19,6 +20,23 @@ public:
     CRegisterDlg();
     ~CRegisterDlg() override;
 
+    // What the window holds, for the tests and the benchmark to read: the register, whether it
+    // holds changes not yet written to data.jub, and the language code of the settings profile
+    // as this window will store it.
+    const RegisterModel& Model() const { return m_model; }
+    bool Dirty() const { return m_dirty; }
+    char LanguageCode() const { return m_languageCode; }
+
+protected:
+    int OnCreate() override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+    void OnTimer(int id) override;
+    void OnSysCommand(int command) override;
+    void OnPaint(platform::Painter& painter) override;
+
+private:
     // Keeps the day-change refresh waiting while it lives: a command that holds a list position
     // across its dialog must not see the lists rebuilt under it. A tick that fell into the hold
     // runs when the last hold ends. Every command of this window runs inside one already.
@@ -33,20 +51,33 @@ public:
         CRegisterDlg& m_dialog;
     };
 
-    // The register as this window holds it.
-    const RegisterModel& Model() const { return m_model; }
-    // 1 while the register holds changes not yet written to data.jub.
-    int Dirty() const { return m_dirty; }
-    // For a caller that takes the changes as dealt with (or as made) without this window's
-    // commands: the save on closing writes data.jub only when the flag is set.
-    void SetDirty(int dirty) { m_dirty = dirty; }
-    // The language code of the settings profile as this window will store it.
-    char LanguageCode() const { return m_languageCode; }
+    // Commands of the person editing, of the backup, of Find and of the contacts import and
+    // calendar export, each group in a file of its own.
+    void OnNew();
+    void OnEdit();
+    void OnDelete();
+    void OnSaveBackup();
+    void OnLoadBackup();
+    void OnFind();
+    void OnFindNext();
+    void OnImportContacts();
+    void OnExportCalendar();
+
+    // Commands defined with the window.
+    void OnSave();
+    void OnUndoAll();
+    void OnExit();
+    void OnLanguage();
+    void OnHelpButton();
+    void OnProgramHelp();
+    void OnAbout();
+    void OnImport();
+    void OnSortOrder(SortOrder order);
+    void OnReverse();
 
     // Reads a register file into the lists, every record in chronological position. False when
-    // the file could not be read; the lists are then as they were, and with reportErrors the
-    // user has seen why.
-    bool ReadRegisterFile(const std::string& path, bool replace, bool reportErrors);
+    // the file could not be read; the lists are then as they were, and the user has seen why.
+    bool ReadRegisterFile(const std::string& path, bool replace);
     // Writes the record store to a register file, replacing it only once the new contents are
     // safely on disk, and then stores the language setting. False after a failure, which the
     // user has then seen.
@@ -59,53 +90,18 @@ public:
     void ApplyLanguage();
     // Reads today from the clock, and the clock fields too while they are shown.
     void ReadToday();
-    // Places every record anew by the order the controls show, with lines for today in the
-    // model's language.
+    // Places every record anew by the model's order, with lines for today in the model's
+    // language, and shows that order in the controls.
     void RebuildLists();
-    // Inserts a record and its line where the order the controls show puts it.
-    RegisterModel::Placement InsertRecord(std::string record);
     Date Today() const { return m_model.Today(); }
     // Shows the six clock fields; nothing hides them again.
     void ShowClockFields();
     bool ClockFieldsShown() const;
-
     // Ends the window as its close box does (the destroy handler then saves); a dialog open on
     // top of it is cancelled first. For a termination signal.
     void EndByRequest();
 
-    // Commands of the person editing and of the backup, each in a file of its own.
-    void OnNew();
-    void OnEdit();
-    void OnDelete();
-    void OnSaveBackup();
-    void OnLoadBackup();
-
-    // Commands defined with the window.
-    void OnSave();
-    void OnUndoAll();
-    void OnExit();
-    void OnLanguage();
-    void OnHelpButton();
-    void OnProgramHelp();
-    void OnAbout();
-    void OnImport();
-    void OnSortMode(int sortMode);
-    void OnReverse();
-
-protected:
-    int OnCreate() override;
-    bool OnInitDialog() override;
-    void OnDestroy() override;
-    void DoDataExchange(platform::DataExchange& dx) override;
-    void OnTimer(int id) override;
-    void OnSysCommand(int command) override;
-    void OnPaint(platform::Painter& painter) override;
-
-private:
     jubelio::Language Language() const { return m_model.Language(); }
-    // The model takes the sort mode and reverse flag the controls last exchanged before each
-    // change of its lists, so that it places records as the controls show.
-    void TakeOrderFields();
     void WireCommand(int id, void (CRegisterDlg::*handler)());
     void DayChangeTick();
     void ReleaseHold();
@@ -120,10 +116,21 @@ private:
     std::string FailedWriteMessage(std::string_view path, const SaveOutcome& outcome) const;
     // Shows the time in the clock fields only, leaving today and the lists alone.
     void ShowClockTime();
+    // Selects and shows the next person whose name holds m_findText, or says that none does.
+    void FindNextPerson();
+    // Back to the directory a command started in, after a file chooser moved the working
+    // directory to the folder chosen: data.jub is found through it. The directory is remembered
+    // by the file system's own name for it, so that any folder comes back.
+    void PutBackDirectory(const std::optional<std::string>& directory);
+    // Adds the contacts of the vCard file chosen (as the chooser names it) to the register and
+    // shows the import's report; a file that cannot be read or is no vCard file is told.
+    void ImportContactsFrom(const std::string& path);
+    // Writes the register as a calendar to the file chosen (as the chooser names it); a failure
+    // and the people left out are told.
+    void ExportCalendarTo(const std::string& path);
 
-    // Exchanged with the controls by UpdateData.
-    int m_reverse = 0;
-    int m_sortMode = -1;
+    // Exchanged with the controls by UpdateData. The order and its direction are the model's:
+    // the controls only show them.
     int m_clockYear = 0;
     int m_clockDay = 0;
     int m_clockMinute = 0;
@@ -136,9 +143,12 @@ private:
     // The language code as stored, written back unchanged until the language command picks a
     // language.
     char m_languageCode = '\0';
-    int m_dirty = 0;
+    bool m_dirty = false;
     DisplayListView m_view;
     int m_holds = 0;
+    // The text Find searches for, and whether this search has said that it went on from the top.
+    std::string m_findText;
+    bool m_wrapSaid = false;
     bool m_tickWaiting = false;
     bool m_endRequested = false;
     bool m_destroying = false;

@@ -15,47 +15,42 @@ namespace {
 
 constexpr std::string_view kDefaultBackupPath = "A:\\data.jub";
 
-// The file choosers move the working directory to the folder chosen; data.jub is found through
-// it, so it has to be where it was before the command. The directory is remembered by the file
-// system's own name for it, so that any folder comes back, whatever characters its name holds.
-void PutBackDirectory(platform::CDialog& owner, const std::optional<std::string>& directory) {
+} // namespace
+
+void CRegisterDlg::PutBackDirectory(const std::optional<std::string>& directory) {
     if (!directory || !platform::SetWorkingDirectoryName(*directory)) {
-        platform::MessageBox(&owner, Text(TextId::kCannotChangeDirectory, Language::kEnglish),
+        platform::MessageBox(this,
+                             Text(TextId::kCannotChangeDirectory, jubelio::Language::kEnglish),
                              std::nullopt, platform::MB_OK);
     }
 }
 
-} // namespace
-
 void CRegisterDlg::OnSaveBackup() {
-    CSaveBackupDlg dlg(this);
-    dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = Language();
+    CSaveBackupDlg dlg(this, Language(), std::string(kDefaultBackupPath));
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     if (directory) {
         UpdateData(true);
     }
-    if (dlg.DoModal() == platform::IDOK) {
+    if (const std::optional<SaveBackupChoice> choice = dlg.Run()) {
         UpdateData(false);
-        WriteRegisterFile(dlg.m_path, dlg.m_includeMemo == 0);
+        WriteRegisterFile(choice->path, !choice->includeMemo);
     }
-    PutBackDirectory(*this, directory);
+    PutBackDirectory(directory);
 }
 
 void CRegisterDlg::OnLoadBackup() {
-    CLoadBackupDlg dlg(this);
-    dlg.m_path = kDefaultBackupPath;
-    dlg.m_language = Language();
-    dlg.m_recordCount = m_model.Count();
+    CLoadBackupDlg dlg(this, Language(), std::string(kDefaultBackupPath), m_model.Count());
     UpdateData(true);
     const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
     // Without a directory to come back to, a chooser could leave data.jub out of reach.
-    if (directory && dlg.DoModal() == platform::IDOK) {
-        m_dirty = 1;
-        UpdateData(false);
-        ReadRegisterFile(dlg.m_path, dlg.m_addToExisting == 0, true);
+    if (directory) {
+        if (const std::optional<LoadBackupChoice> choice = dlg.Run()) {
+            m_dirty = true;
+            UpdateData(false);
+            ReadRegisterFile(choice->path, !choice->addToExisting);
+        }
     }
-    PutBackDirectory(*this, directory);
+    PutBackDirectory(directory);
 }
 
 } // namespace jubelio

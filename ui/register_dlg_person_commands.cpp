@@ -15,8 +15,6 @@
 
 namespace jubelio {
 
-using platform::IDOK;
-
 namespace {
 
 // A record whose head begins with this shows the main window's clock fields.
@@ -73,24 +71,23 @@ void CRegisterDlg::OnNew() {
     if (!UpdateData(true)) {
         return;
     }
-    CPersonDlg dlg(this);
-    dlg.m_language = Language();
-    if (dlg.DoModal() != IDOK) {
+    const std::optional<PersonRecord> person = CPersonDlg(this, Language()).Run();
+    if (!person) {
         return;
     }
-    std::string record =
-        ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
+    std::string record = ComposeRecord(CutName(person->name), person->day, person->month,
+                                       person->year, person->memo);
     if (record.starts_with(kClockTrigger)) {
         ShowClockFields();
     }
-    const RegisterModel::Placement placement = InsertRecord(std::move(record));
+    const RegisterModel::Placement placement = m_model.Insert(std::move(record));
     if (!placement.placed) {
         // Nothing was added, so nothing is there to save; the memo entries typed are not in the
         // register either, which the message makes plain.
         SaySamePersonIsThere(this, Language());
         return;
     }
-    m_dirty = 1;
+    m_dirty = true;
     ShowPerson(GetListBox(IDC_DISPLAY_LIST), placement.position);
 }
 
@@ -103,15 +100,9 @@ void CRegisterDlg::OnEdit() {
     const std::optional<std::size_t> selected = SelectedLine(displayList);
     const std::string original = selected ? m_model.Record(*selected) : std::string();
 
-    PersonRecord parts = ParseRecord(original);
-    CPersonDlg dlg(this);
-    dlg.m_name = std::move(parts.name);
-    dlg.m_day = std::move(parts.day);
-    dlg.m_month = std::move(parts.month);
-    dlg.m_year = std::move(parts.year);
-    dlg.m_memo = std::move(parts.memo);
-    dlg.m_language = Language();
-    if (dlg.DoModal() != IDOK) {
+    const std::optional<PersonRecord> person =
+        CPersonDlg(this, Language(), ParseRecord(original)).Run();
+    if (!person) {
         return;
     }
 
@@ -120,11 +111,10 @@ void CRegisterDlg::OnEdit() {
     constexpr std::size_t kGone = static_cast<std::size_t>(-1);
     const std::size_t at =
         selected ? FindRecord(m_model.Lists(), *selected, original).value_or(kGone) : kGone;
-    std::string record =
-        ComposeRecord(CutName(dlg.m_name), dlg.m_day, dlg.m_month, dlg.m_year, dlg.m_memo);
+    std::string record = ComposeRecord(CutName(person->name), person->day, person->month,
+                                       person->year, person->memo);
     // A person gone meanwhile is only inserted. Refused as the same person as another one
     // already in the register, the person edited stays where it was.
-    TakeOrderFields();
     const RegisterModel::Placement placement = m_model.Replace(at, std::move(record));
     if (!placement.placed) {
         // The person edited is still where they were.
@@ -136,7 +126,7 @@ void CRegisterDlg::OnEdit() {
         SaySamePersonIsThere(this, Language());
         return;
     }
-    m_dirty = 1;
+    m_dirty = true;
     ShowPerson(displayList, placement.position);
 }
 
@@ -153,18 +143,10 @@ void CRegisterDlg::OnDelete() {
     }
     const std::string original = m_model.Record(*selected);
 
-    PersonRecord parts = ParseRecord(original);
-    CDeleteConfirmDlg dlg(this);
-    dlg.m_name = std::move(parts.name);
-    dlg.m_day = std::move(parts.day);
-    dlg.m_month = std::move(parts.month);
-    dlg.m_year = std::move(parts.year);
-    dlg.m_question = Text(TextId::kDeleteQuestion, Language());
-    dlg.m_language = Language();
-    if (dlg.DoModal() == IDOK) {
+    if (CDeleteConfirmDlg(this, Language(), ParseRecord(original)).Run()) {
         if (const std::optional<std::size_t> at =
                 FindRecord(m_model.Lists(), *selected, original)) {
-            m_dirty = 1;
+            m_dirty = true;
             m_model.Remove(*at);
         }
         displayList.SetCurSel(-1);

@@ -1,5 +1,5 @@
-// The save-to-backup dialog: its texts in both languages, the memo-list choice and the file
-// chooser.
+// The save-to-backup dialog: the memo-list choice, the file chooser and the help; its texts are
+// the template's, in the opener's language.
 #include "ui/save_backup_dlg.h"
 #include "ui/refused_input.h"
 
@@ -10,16 +10,24 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace jubelio {
 
-using platform::IDCANCEL;
-
-CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent) : CDialog(IDD_SAVE_BACKUP, parent) {
+CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent, Language language, std::string path)
+    : CDialog(IDD_SAVE_BACKUP, parent), m_language(language), m_path(std::move(path)) {
+    SetTextLanguage(m_language);
     SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_SAVE_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_INCLUDE_MEMO, [this] { OnIncludeMemo(); });
+}
+
+std::optional<SaveBackupChoice> CSaveBackupDlg::Run() {
+    if (DoModal() != platform::IDOK) {
+        return std::nullopt;
+    }
+    return SaveBackupChoice{m_path, m_includeMemo};
 }
 
 void CSaveBackupDlg::DoDataExchange(platform::DataExchange& dx) {
@@ -28,14 +36,8 @@ void CSaveBackupDlg::DoDataExchange(platform::DataExchange& dx) {
 }
 
 bool CSaveBackupDlg::OnInitDialog() {
+    m_includeMemo = true;
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_SAVE_BACKUP_PROMPT).SetWindowText(Text(TextId::kSaveBackupPrompt, m_language));
-    GetDlgItem(IDC_SAVE_BACKUP_HELP).SetWindowText(Text(TextId::kHelp, m_language));
-    GetDlgItem(IDCANCEL).SetWindowText(Text(TextId::kBackupCancel, m_language));
-    GetDlgItem(IDC_INCLUDE_MEMO).SetWindowText(Text(TextId::kSaveBackupIncludeMemo, m_language));
-    SetWindowText(Text(TextId::kSaveBackupCaption, m_language));
-    m_includeMemo = 1;
-    UpdateData(false);
     return true;
 }
 

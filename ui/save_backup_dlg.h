@@ -4,29 +4,42 @@
 #include "core/language.h"
 #include "platform/dialog.h"
 
+#include <optional>
 #include <string>
 
 namespace jubelio {
 
+// What OK answered.
+struct SaveBackupChoice {
+    // The backup file as the user gave it.
+    std::string path;
+    // Full records; false: name and date only.
+    bool includeMemo;
+};
+
 class CSaveBackupDlg : public platform::CDialog {
 public:
-    explicit CSaveBackupDlg(platform::CDialog* parent = nullptr);
+    // Opens with path in the file field and the memo lists ticked, in language.
+    CSaveBackupDlg(platform::CDialog* parent, Language language, std::string path);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
-    // The backup file as the user gave it (Windows-1252); set by the opener.
-    std::string m_path;
-    // 1: full records, 0: name and date only. Ticked on every opening.
-    int m_includeMemo = 0;
+    // Runs the dialog: the choice after OK, nullopt after Cancel.
+    std::optional<SaveBackupChoice> Run();
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    using CDialog::DoModal;
+
     void OnHelp();
     void OnBrowse();
     void OnIncludeMemo();
+
+    Language m_language;
+    std::string m_path;
+    // Ticked on every opening.
+    bool m_includeMemo = true;
 };
 
 } // namespace jubelio

@@ -7,27 +7,14 @@
 
 namespace jubelio {
 
-CUndoAllDlg::CUndoAllDlg(platform::CDialog* parent) : CDialog(IDD_UNDO_ALL, parent) {
+CUndoAllDlg::CUndoAllDlg(platform::CDialog* parent, Language language)
+    : CDialog(IDD_UNDO_ALL, parent), m_language(language) {
+    SetTextLanguage(m_language);
     OnCommand(IDC_UNDO_HELP, [this] { OnHelp(); });
 }
 
-int CUndoAllDlg::OnCreate() {
-    if (CDialog::OnCreate() == -1) {
-        return -1;
-    }
-    m_question = Text(TextId::kUndoAllQuestion, m_language);
-    return 0;
-}
-
-bool CUndoAllDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    GetDlgItem(platform::IDCANCEL).SetWindowText(Text(TextId::kCancel, m_language));
-    GetDlgItem(IDC_UNDO_HELP).SetWindowText(Text(TextId::kHelp, m_language));
-    return true;
-}
-
-void CUndoAllDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Text(IDC_UNDO_QUESTION, m_question);
+bool CUndoAllDlg::Run() {
+    return DoModal() == platform::IDOK;
 }
 
 void CUndoAllDlg::OnHelp() {

@@ -4,26 +4,21 @@
 #include "core/language.h"
 #include "platform/dialog.h"
 
-#include <string>
-
 namespace jubelio {
 
 class CUndoAllDlg : public platform::CDialog {
 public:
-    explicit CUndoAllDlg(platform::CDialog* parent = nullptr);
+    CUndoAllDlg(platform::CDialog* parent, Language language);
 
-    // Set by the opener before DoModal.
-    Language m_language = Language::kEnglish;
-    // Shown in the question field; chosen by the language as the window is created.
-    std::string m_question;
-
-protected:
-    int OnCreate() override;
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::DataExchange& dx) override;
+    // Runs the dialog: true after OK, false after Cancel.
+    bool Run();
 
 private:
+    using CDialog::DoModal;
+
     void OnHelp();
+
+    Language m_language;
 };
 
 } // namespace jubelio

@@ -75,8 +75,9 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
         {M, "12", 'E', std::nullopt, ""},
         {M, "x", 'N', monthFormN, "12"},
         {M, "13", 'N', monthRangeN, "12"},
-        // Year: a leading '-' is allowed, then digits to the end; there is no range.
-        {Y, "", 'E', yearForm, "1900"},
+        // Year: a leading '-' is allowed, then digits to the end; there is no range. An empty
+        // year passes: the year is not known.
+        {Y, "", 'E', std::nullopt, ""},
         {Y, "x", 'E', yearForm, "1900"},
         {Y, "1-", 'E', yearForm, "1900"},
         {Y, "--5", 'E', yearForm, "1900"},
@@ -90,7 +91,8 @@ TEST(CheckDateField, FormRangeAndResetTextInBothLanguages) {
         {Y, "19#0", 'E', yearForm, "1900"},
         {Y, "196 ", 'E', yearForm, "1900"},
         {Y, "-19-", 'E', yearForm, "1900"},
-        {Y, "", 'N', yearFormN, "1900"},
+        {Y, "", 'N', std::nullopt, ""},
+        {Y, " ", 'N', yearFormN, "1900"},
         {Y, "19x5", 'N', yearFormN, "1900"},
         // Only the capital 'N' selects Norwegian.
         {D, "", 'n', dayForm, "31"},
@@ -137,7 +139,12 @@ TEST(CheckPerson, DateNameAndHashInBothLanguages) {
         {"Anna", "29", "2", "-4", 'E', std::nullopt},
         {"Anna", "29", "2", "-100", 'E', std::nullopt},
         {"Anna", "29", "2", "-400", 'E', std::nullopt},
+        // Without a year 29 February passes, the other months keep their lengths.
         {"Anna", "29", "2", "", 'E', std::nullopt},
+        {"Anna", "30", "2", "", 'E', "Error in date, \nit is not 30 days in month number 2"},
+        {"Anna", "31", "4", "", 'N',
+         std::string{"Feil i dato,\ndet er ikke 31 dager i måned nummer 4"}},
+        {"Anna", "31", "12", "", 'E', std::nullopt},
         // The numbers of the texts decide, not the texts.
         {"Anna", "29", "02", "19x6", 'E', "19 is not leap year."},
         {"Anna", "28", "2", "1999", 'E', std::nullopt},

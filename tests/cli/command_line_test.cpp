@@ -46,6 +46,8 @@ TEST(CommandLine, ModesAndTheirArguments) {
          14,
          "--odd.ics",
          false},
+        {"export_vdir", {"--export-vdir", "cal", "--with-memo"}, Mode::ExportVdir, 14, "cal", true},
+        {"import_vdir", {"--import-vdir=cards"}, Mode::ImportVdir, 14, "cards", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +71,10 @@ TEST(CommandLine, AlarmGoesWithTheExport) {
         EXPECT_EQ(parsed.command->alarmDays, 3);
     }
     EXPECT_EQ(ParseCommandLine({"--export-ics", "b.ics", "--alarm", "0"}).command->alarmDays, 0);
+    const auto vdir = ParseCommandLine({"--alarm", "2", "--export-vdir", "cal"});
+    ASSERT_TRUE(vdir.command) << vdir.error;
+    EXPECT_EQ(vdir.command->mode, Mode::ExportVdir);
+    EXPECT_EQ(vdir.command->alarmDays, 2);
 }
 
 TEST(CommandLine, Directories) {
@@ -112,6 +118,11 @@ TEST(CommandLine, Errors) {
         {"alarm_without_days", {"--export-ics", "b.ics", "--alarm"}, "'--alarm' needs DAYS"},
         {"alarm_days_word", {"--export-ics", "b.ics", "--alarm=soon"}, "'soon'"},
         {"alarm_days_too_many", {"--alarm", "367", "--export-ics", "b.ics"}, "'367'"},
+        {"export_vdir_without_folder", {"--export-vdir"}, "'--export-vdir' needs a folder"},
+        {"option_as_vdir", {"--import-vdir", "--upcoming"}, "not the option '--upcoming'"},
+        {"vdir_and_file", {"--export-vdir", "cal", "--export-ics", "b.ics"}, "only one of"},
+        {"memo_with_import_vdir", {"--import-vdir", "cards", "--with-memo"}, "'--with-memo'"},
+        {"alarm_with_import_vdir", {"--alarm", "1", "--import-vdir", "cards"}, "'--alarm'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

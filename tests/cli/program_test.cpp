@@ -1,8 +1,8 @@
 // The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
 // exit statuses, standard output and error, the register and the files it writes, and the
 // notification on a private session bus with a stand-in notification service.
-#include "cli/birthdays_ahead.h"
 #include "cli/register_today.h"
+#include "core/birthdays_ahead.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "res/texts.h"
@@ -162,6 +162,61 @@ std::string LineToday(const std::string& record, char language) {
     return MakeDisplayLine(record, LocalToday(), LanguageOfCode(language));
 }
 
+// People without a year in --upcoming: the window's line without an age, and on the day the
+// congratulation without one, also on 1 March of a common year for 29 February; both languages.
+TEST_F(ProgramTest, UpcomingListsPeopleWithoutAYearWithoutAnAge) {
+    WriteRegister({"Per Dahl#16 5 ##2001 tur", "Anna Lind#17 5 1990#", "Leap#29 2 #"});
+    struct Case {
+        char language;
+        const char* day;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {'E', "2027-05-15",
+         "Per Dahl                 birthday in  1 day \n"
+         "Anna Lind                reach 37 in  2 days\n"},
+        {'E', "2027-05-16",
+         "Per Dahl                 birthday today, CONGRATULATIONS!\n"
+         "Anna Lind                reach 37 in  1 day \n"},
+        {'N', "2027-05-16",
+         "Per Dahl                    bursdag i dag, GRATULERER!\n"
+         "Anna Lind              fyller 37 år om  1 dag  \n"},
+        {'E', "2027-03-01", "Leap                     birthday today, CONGRATULATIONS!\n"},
+        {'N', "2028-02-28", "Leap                        bursdag om  1 dag  \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.language);
+        StoreLanguage(c.language);
+        m_env["JUBELIO_TODAY"] = c.day;
+        const Result result = RunIn({"--upcoming", "2"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
+// --import-vcard in the three forms of a birthday without a year; data.jub gets empty year texts.
+TEST_F(ProgramTest, ImportTakesBirthdaysWithoutAYearInTheirThreeForms) {
+    WriteRegister({"Ada Berg#15 4 1990#"});
+    const std::string file = m_dir / "no-year.vcf";
+    test::WriteBytes(file, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ada Berg\r\nBDAY:--0415\r\n"
+                           "END:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo Lie\r\nBDAY:--02-29\r\n"
+                           "END:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dahl\r\n"
+                           "BDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\r\nEND:VCARD\r\n");
+    const Result first = RunIn({"--import-vcard", file});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Added: 3\nAlready there: 0\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    for (const char* line : {"1001:Ada Berg#15 4 1990#\r\n", "1001:Ada Berg#15 4 #\r\n",
+                             "1001:Bo Lie#29 2 #\r\n", "1001:Cy Dahl#7 4 #\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+    const Result again = RunIn({"--import-vcard", file});
+    EXPECT_EQ(again.out, "Added: 0\nAlready there: 3\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
 TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -169,7 +224,7 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
     for (const char* option :
          {"--directory DIR", "--user-directory", "--help", "--version", "--upcoming [DAYS]",
           "--notify [DAYS]", "--export-ics FILE", "--with-memo", "--import-vcard FILE", "data.jub",
-          "jubelio.ini", "--alarm DAYS", "JUBELIO_TODAY",
+          "--export-vdir DIR", "--import-vdir DIR", "jubelio.ini", "--alarm DAYS", "JUBELIO_TODAY",
           "systemctl --user enable --now jubelio-reminder.timer"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
@@ -246,7 +301,7 @@ TEST_F(ProgramTest, UpcomingOnTheDaySetAroundTheLeapDay) {
             m_env["JUBELIO_TODAY"] = text;
             const RegisterToday reg = ReadRegisterForToday(Work() + "/data.jub", day, language);
             std::string expected;
-            for (const std::string& line : UpcomingLines(reg.lists, day, 2, language)) {
+            for (const std::string& line : UpcomingLines(reg.model.Lists(), day, 2, language)) {
                 expected += line + "\n";
             }
             const Result result = RunIn({"--upcoming", "2"});
@@ -470,18 +525,19 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
 
     const Result first = RunIn({"--import-vcard", sample});
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "Lagt til: 1\nFantes fra før: 1\nIkke lagt til:\n"
-                         "  Lise Uten År (linje 15): fødselsdag uten år\n");
+    EXPECT_EQ(first.out, "Lagt til: 2\nFantes fra før: 1\n");
     const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
     EXPECT_NE(saved.find("1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
                          "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n"),
               std::string::npos)
         << saved;
     EXPECT_NE(saved.find("1001:Per Olsen, junior#29 02 1960#\r\n"), std::string::npos);
+    // --0412: no year, an empty year text.
+    EXPECT_NE(saved.find("1001:Lise Uten \xC5r#12 4 #\r\n"), std::string::npos) << saved;
 
     const Result again = RunIn({"--import-vcard", sample});
     EXPECT_EQ(again.status, 0);
-    EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 2\n")) << again.out;
+    EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 3\n")) << again.out;
     EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
 }
 
@@ -653,6 +709,99 @@ TEST_F(ProgramTest, ImportRefusesWhatIsNoVCard) {
               1);
 }
 
+// The calendar folder, from where the command started: the events of --export-ics with memo and
+// alarm, a file written by another program left as it is and said so, a file in the folder's
+// place an error.
+TEST_F(ProgramTest, ExportVdirKeepsTheCalendarFolder) {
+    WriteRegister({"Anna#7 3 1962#", "Leap Day#29 2 1960##2000 party", "Bad Date#31 4 1970#"});
+    m_startIn = m_dir / "start";
+    std::filesystem::create_directories(m_startIn);
+    const Result first = RunIn({"--export-vdir", "calendar", "--with-memo", "--alarm", "1"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "jubelio: no real birthday, not exported: Bad Date\n");
+    EXPECT_FALSE(std::filesystem::exists(Work() + "/calendar"));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_startIn + "/calendar")) {
+        const std::string text = test::ReadBytes(entry.path());
+        const std::size_t uid = text.find("\r\nUID:") + 6;
+        EXPECT_EQ(entry.path().filename().string(),
+                  text.substr(uid, text.find('\r', uid) - uid) + ".ics");
+        files[text.substr(text.find("SUMMARY:") + 8, 4)] = entry.path();
+    }
+    ASSERT_EQ(files.size(), 2u);
+    const std::string leap = test::ReadBytes(files.at("Leap"));
+    EXPECT_TRUE(leap.starts_with("BEGIN:VCALENDAR\r\n")) << leap;
+    EXPECT_NE(leap.find("RRULE:FREQ=YEARLY;BYYEARDAY=60\r\nSUMMARY:Leap Day\r\nDESCRIPTION:2000 "
+                        "party\r\nTRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\n"),
+              std::string::npos)
+        << leap;
+
+    // A phone changed Anna's event, and the sync program brought its version.
+    std::string phone = test::ReadBytes(files.at("Anna"));
+    phone.replace(phone.find("PRODID:"),
+                  phone.find("\r\n", phone.find("PRODID:")) - phone.find("PRODID:"),
+                  "PRODID:-//Phone//EN");
+    test::WriteBytes(files.at("Anna"), phone);
+    const Result again = RunIn({"--export-vdir", "calendar", "--with-memo", "--alarm", "1"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "jubelio: written by another program, left as it is: " + m_startIn +
+                             "/calendar/" +
+                             std::filesystem::path(files.at("Anna")).filename().string() +
+                             "\njubelio: no real birthday, not exported: Bad Date\n");
+    EXPECT_EQ(test::ReadBytes(files.at("Anna")), phone);
+    EXPECT_EQ(test::ReadBytes(files.at("Leap")), leap);
+
+    test::WriteBytes(m_dir / "plain-file", "x");
+    const Result failed = RunIn({"--export-vdir", m_dir / "plain-file/calendar"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(
+        failed.err.starts_with("jubelio: cannot write into '" + m_dir / "plain-file/calendar': "))
+        << failed.err;
+}
+
+// A folder of contacts: every .vcf file is read, each refusal names its file; a file that is no
+// vCard is named on standard error and the rest imported; hidden files and other endings are not
+// read. Importing again adds nobody.
+TEST_F(ProgramTest, ImportVdirAddsTheCardsOfEveryFileOnce) {
+    WriteRegister({"Anna#7 3 1962#"});
+    const std::string cards = m_dir / "contacts";
+    std::filesystem::create_directories(cards + "/sub.vcf");
+    auto card = [](const std::string& name, const std::string& birthday) {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + (name.empty() ? "" : "FN:" + name + "\r\n") +
+               "BDAY:" + birthday + "\r\nEND:VCARD\r\n";
+    };
+    test::WriteBytes(cards + "/a1.vcf", card("Bo Berg", "1990-01-01"));
+    test::WriteBytes(cards + "/b2.vcf", card("Anna", "1962-03-07") + card("", "1980-05-05"));
+    test::WriteBytes(cards + "/c3.vcf", "not a card\n");
+    test::WriteBytes(cards + "/.d4.vcf", card("Hidden", "1970-01-01"));
+    test::WriteBytes(cards + "/e5.txt", card("Text", "1970-01-01"));
+    test::WriteBytes(cards + "/sub.vcf/f6.vcf", card("Below", "1970-01-01"));
+
+    const Result first = RunIn({"--import-vdir", cards});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "Added: 1\nAlready there: 1\nNot added:\n"
+                         "  - (line 6 in b2.vcf): no name\n");
+    EXPECT_EQ(first.err, "jubelio: '" + cards + "/c3.vcf' is not a vCard file\n");
+    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    EXPECT_NE(saved.find("1001:Bo Berg#1 1 1990#\r\n"), std::string::npos) << saved;
+    for (const char* name : {"Hidden", "Text", "Below"}) {
+        EXPECT_EQ(saved.find(name), std::string::npos) << name;
+    }
+
+    StoreLanguage('N');
+    const Result again = RunIn({"--import-vdir", cards});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, "Lagt til: 0\nFantes fra før: 2\nIkke lagt til:\n"
+                         "  - (linje 6 i b2.vcf): uten navn\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+
+    const Result missing = RunIn({"--import-vdir", m_dir / "absent"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "jubelio: cannot read '" + m_dir / "absent" + "': No such file or directory\n");
+    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+}
+
 // A session bus of the test's own, ended with the test.
 class PrivateBus {
 public:
@@ -777,6 +926,26 @@ TEST_F(NotifyTest, OneNotificationWithSummaryAndLines) {
     EXPECT_EQ(calls[0][4], "<b>Tom &amp; Åse</b> fyller 67 i dag\n"
                            "<b>Liv &lt;Lie&gt;</b> fyller 57 om 2 dager (torsdag 16. desember)");
     EXPECT_EQ(calls[0][6], "desktop-entry=no.jubelio.Jubelio");
+}
+
+// People without a year are named without an age, on the day and before it, in both languages.
+TEST_F(NotifyTest, PeopleWithoutAYearHaveNoAge) {
+    m_env["JUBELIO_TODAY"] = "2027-05-16";
+    WriteRegister({"Per Dahl#16 5 #", "Anna Lind#17 5 1990#", "Kari Lie#19 5 #"});
+    StartService("body");
+    std::size_t call = 0;
+    for (const auto& [code, body] : {std::pair{'E', "Per Dahl today\nAnna Lind turns 37 tomorrow\n"
+                                                    "Kari Lie in 3 days (Wednesday 19 May)"},
+                                     std::pair{'N', "Per Dahl i dag\nAnna Lind fyller 37 i morgen\n"
+                                                    "Kari Lie om 3 dager (onsdag 19. mai)"}}) {
+        SCOPED_TRACE(code);
+        StoreLanguage(code);
+        const Result result = RunIn({"--notify", "3"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const auto calls = Calls();
+        ASSERT_EQ(calls.size(), ++call);
+        EXPECT_EQ(calls.back()[4], body);
+    }
 }
 
 // A service without body markup gets the texts as they are.

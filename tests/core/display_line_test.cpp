@@ -3,6 +3,7 @@
 #include "core/display_line.h"
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,7 @@ TEST(DisplayLineTest, YearsAroundTheMissingYearZero) {
          "Anna Lind                reach  1 today, CONGRATULATIONS!"},
         {"Anna Lind#7 3 -#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 1999 in 22 days"},
-        {"Anna Lind", k13Feb1999, Language::kEnglish,
-         "Anna Lind                reach 2000 in  9 months and 15 days"},
-        {"Anna Lind#  #", k13Feb1999, Language::kEnglish,
+        {"Anna Lind#  0#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach 2000 in  9 months and 15 days"},
         {"Anna Lind#7 3 2005#", k13Feb1999, Language::kEnglish,
          "Anna Lind                reach -6 in 22 days"},
@@ -184,6 +183,71 @@ TEST(DisplayLineTest, CongratulationLineIsTheLineOfTheDay) {
     EXPECT_EQ(AgeReachedIn(1, -1), 1);
     EXPECT_EQ(MakeCongratulationLine("Anna", 67, Language::kNorwegian),
               std::string("Anna                   fyller 67 år i dag, GRATULERER!"));
+}
+
+// An empty year text: the year of birth is not known. The line counts down as for anyone, with a
+// word for the birthday in place of the age, and the countdown in the same column.
+TEST(DisplayLineTest, WithoutAYearTheLineHasNoAge) {
+    const Case cases[] = {
+        {"Per#16 5 #", k13Feb1999, Language::kEnglish,
+         "Per                      birthday in  3 months and  3 days"},
+        {"Per#16 5 #", k13Feb1999, Language::kNorwegian,
+         std::string("Per                         bursdag om  3 måneder og  3 dager")},
+        {"Per#14 2 ##1998 ring", k13Feb1999, Language::kEnglish,
+         "Per                      birthday in  1 day "},
+        {"Per#14 3 #", k13Feb1999, Language::kNorwegian,
+         std::string("Per                         bursdag om  1 måned   og  1 dag  ")},
+        {"Per#13 2 #", k13Feb1999, Language::kEnglish,
+         "Per                      birthday today, CONGRATULATIONS!"},
+        {"Per#13 2 #", k13Feb1999, Language::kNorwegian,
+         std::string("Per                         bursdag i dag, GRATULERER!")},
+        // No '#' after the month, or none at all: the year text is empty too.
+        {"Per#12 2", k13Feb1999, Language::kEnglish,
+         "Per                      birthday in 11 months and 27 days"},
+        {"Anna Lind", k13Feb1999, Language::kEnglish,
+         "Anna Lind                birthday in  9 months and 15 days"},
+        {"Anna Lind#  #", k13Feb1999, Language::kEnglish,
+         "Anna Lind                birthday in  9 months and 15 days"},
+        // 29 February without a year as with one: counted towards 29 February, never
+        // congratulated in a common year.
+        {"Per#29 2 #", k13Feb1999, Language::kEnglish,
+         "Per                      birthday in 16 days"},
+        {"Per#29 2 #",
+         {1999, 2, 28},
+         Language::kEnglish,
+         "Per                      birthday in  1 day "},
+        {"Per#29 2 #",
+         {1999, 3, 1},
+         Language::kNorwegian,
+         std::string("Per                         bursdag om 11 måneder og 28 dager")},
+        {"Per#29 2 #",
+         {2000, 2, 29},
+         Language::kEnglish,
+         "Per                      birthday today, CONGRATULATIONS!"},
+    };
+    ExpectLines(std::begin(cases), std::end(cases));
+
+    // The countdown and the congratulation stand in the column where they stand after an age of
+    // two digits: after the name's column and " reach 37" or " fyller 37 år".
+    for (const Language language : {Language::kEnglish, Language::kNorwegian}) {
+        const bool english = language == Language::kEnglish;
+        const std::size_t head = english ? 24 + 9 : 22 + 13;
+        for (const Date today : {k13Feb1999, Date{1999, 3, 7}, Date{1999, 12, 31}}) {
+            const std::string with = MakeDisplayLine("Per#7 3 1962#", today, language);
+            const std::string without = MakeDisplayLine("Per#7 3 #", today, language);
+            const std::string_view withHead = FirstCharacters(with, head);
+            const std::string_view withoutHead = FirstCharacters(without, head);
+            EXPECT_TRUE(withHead.ends_with(english ? " reach 37" : " fyller 37 år") ||
+                        withHead.ends_with(english ? " reach 38" : " fyller 38 år"))
+                << with;
+            EXPECT_TRUE(withoutHead.ends_with(english ? " birthday" : " bursdag")) << without;
+            EXPECT_EQ(with.substr(withHead.size()), without.substr(withoutHead.size())) << without;
+        }
+    }
+    for (const Language language : {Language::kEnglish, Language::kNorwegian}) {
+        EXPECT_EQ(MakeCongratulationLine("Per", std::nullopt, language),
+                  MakeDisplayLine("Per#13 2 #", k13Feb1999, language));
+    }
 }
 
 TEST(DisplayLineTest, IgnoresTheMemoText) {

@@ -1,6 +1,6 @@
 // The insertion rules of the four orders: comparisons, the place among equal keys, which records
 // the same-person test sees, and the rebuild that drops repeated persons and swaps equals.
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
@@ -66,7 +66,7 @@ TEST(DisplayOrderTest, InsertionKeepsEachOrder) {
 
     const Records dates = {"A#7 3 1962#", "B#7 3 1950#",   "C#1 1 2000#",
                            "D#  #",       "E#31 12 1900#", "F#1 1 -44#"};
-    const Records ages = {"A#7 3 1962#", "B#7 3 1950#",  "C#1 1 -44#", "D#  #",
+    const Records ages = {"A#7 3 1962#", "B#7 3 1950#",  "C#1 1 -44#", "D#  0#",
                           "E#1 1 1#",    "F#31 12 -45#", "G#7 3 1962#"};
 
     const OrderCase cases[] = {
@@ -111,13 +111,13 @@ TEST(DisplayOrderTest, InsertionKeepsEachOrder) {
          kSortAge,
          0,
          ages,
-         {"F#31 12 -45#", "C#1 1 -44#", "D#  #", "E#1 1 1#", "B#7 3 1950#", "A#7 3 1962#",
+         {"F#31 12 -45#", "C#1 1 -44#", "D#  0#", "E#1 1 1#", "B#7 3 1950#", "A#7 3 1962#",
           "G#7 3 1962#"}},
         {"age reversed: youngest first, the new one after equals",
          kSortAge,
          kReversed,
          ages,
-         {"A#7 3 1962#", "G#7 3 1962#", "B#7 3 1950#", "E#1 1 1#", "D#  #", "C#1 1 -44#",
+         {"A#7 3 1962#", "G#7 3 1962#", "B#7 3 1950#", "E#1 1 1#", "D#  0#", "C#1 1 -44#",
           "F#31 12 -45#"}},
     };
     for (const OrderCase& c : cases) {
@@ -245,6 +245,11 @@ TEST(DisplayOrderTest, IsSamePersonComparesNameAndDateNumbersOnly) {
         {"Anna#7 3 1962#", "Anna#7 4 1962#", false},
         {"Anna#7 3 1962#", "Anna#7 3 1963#", false},
         {"Anna#7 3 44#", "Anna#7 3 -44#", false},
+        // An empty year (not known) is a year of its own, not the year 0.
+        {"Anna#7 3 #", "Anna#07 03 ##1998 ring", true},
+        {"Anna#7 3 #", "Anna#7 3 0#", false},
+        {"Anna#7 3 #", "Anna#7 3 -#", false},
+        {"Anna#7 3", "Anna#7 3 00#", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsSamePerson(c.a, c.b), c.same) << c.a << " / " << c.b;

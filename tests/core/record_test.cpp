@@ -82,6 +82,22 @@ TEST(ComposeRecordTest, JoinsThePartsAsGivenAndParsesBack) {
     EXPECT_EQ(parsed.memo, " #1998 ring");
 }
 
+// A year that is not known is an empty year text: composed as any other and read back empty, so
+// that HasYear tells it from the year 0.
+TEST(ComposeRecordTest, AnEmptyYearIsComposedAndReadBackEmpty) {
+    const std::string record = ComposeRecord("Per Dahl", "16", "5", "", "#2019 Sykkel");
+    EXPECT_EQ(record, "Per Dahl#16 5 ##2019 Sykkel");
+    const PersonRecord parsed = ParseRecord(record);
+    EXPECT_EQ(parsed.year, "");
+    EXPECT_EQ(parsed.memo, "#2019 Sykkel");
+    EXPECT_EQ(SplitMemoText(parsed.memo), std::vector<std::string>{"2019 Sykkel"});
+    EXPECT_FALSE(HasYear(parsed.year));
+    EXPECT_EQ(NumberOf(parsed.year), 0);
+    for (const char* year : {"0", "-", "00", "1962", "-44"}) {
+        EXPECT_TRUE(HasYear(ParseRecord(ComposeRecord("Per", "16", "5", year, "")).year)) << year;
+    }
+}
+
 TEST(NumberOfTest, ReadsSignAndDigits) {
     struct Case {
         std::string text;

@@ -6,9 +6,9 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOne) {
             keys.push_back(KeysOf(record));
         }
         Records computed;
-        for (const std::size_t i : OrderFromEmpty(records, keys, sortMode, reverse, today)) {
+        for (const std::size_t i :
+             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
             computed.push_back(records[i]);
         }
         ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
@@ -192,8 +193,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
 
         RegisterLists lists;
         RegisterModel model(today, Language::kEnglish);
-        model.SetSortMode(sortMode);
-        model.SetReverse(reverse);
+        model.SetOrder(OrderOfSortMode(sortMode));
+        model.SetReversed(reverse != 0);
         for (const std::string& record : records) {
             InsertRecord(lists, record, "", sortMode, reverse, today);
             model.Insert(record);
@@ -203,7 +204,8 @@ TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
             keys.push_back(KeysOf(record));
         }
         Records computed;
-        for (const std::size_t i : OrderFromEmpty(records, keys, sortMode, reverse, today)) {
+        for (const std::size_t i :
+             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
             computed.push_back(records[i]);
         }
         ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
@@ -225,6 +227,9 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
         LastInsertion last;
         expected.SetObserver(&last);
         std::string trace;
+        // The order as the literal rules take it; the model gets it as its own order.
+        int sortMode = kSortChronological;
+        int reverse = 0;
 
         for (int step = 0; step < 12; ++step) {
             const std::size_t what = maker.Below(7);
@@ -234,7 +239,7 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
             };
             const auto insertExpected = [&](const std::string& record, int mode) {
                 const std::size_t before = expected.Count();
-                InsertRecord(expected, record, line(record), mode, model.Reverse(), today);
+                InsertRecord(expected, record, line(record), mode, reverse, today);
                 return expected.Count() > before;
             };
 
@@ -258,9 +263,11 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
             } else if (what == 2) {
                 const int change = static_cast<int>(maker.Below(4));
                 if (change == 0) {
-                    model.SetSortMode(maker.SortMode());
+                    sortMode = maker.SortMode();
+                    model.SetOrder(OrderOfSortMode(sortMode));
                 } else if (change == 1) {
-                    model.SetReverse(maker.Reverse());
+                    reverse = maker.Reverse();
+                    model.SetReversed(reverse != 0);
                 } else if (change == 2) {
                     today = maker.Today();
                     model.SetToday(today);
@@ -268,11 +275,11 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
                     language = maker.Language();
                     model.SetLanguage(language);
                 }
-                RebuildLists(expected, model.SortMode(), model.Reverse(), today, language);
+                RebuildLists(expected, sortMode, reverse, today, language);
                 model.Rebuild();
             } else if (what == 3 || what == 4) {
                 const std::string record = maker.Record();
-                const bool placed = insertExpected(record, model.SortMode());
+                const bool placed = insertExpected(record, sortMode);
                 const RegisterModel::Placement placement = model.Insert(record);
                 ASSERT_EQ(placement.placed, placed) << trace;
                 if (placed) {
@@ -286,7 +293,7 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
                 const std::string originalLine = expected.Line(at);
                 const std::string record = maker.Record();
                 expected.Delete(at);
-                const bool placed = insertExpected(record, model.SortMode());
+                const bool placed = insertExpected(record, sortMode);
                 if (!placed && at < model.Count()) {
                     expected.Insert(at, original, originalLine);
                 }
@@ -304,6 +311,53 @@ TEST(RegisterModelTest, EveryOperationLeavesWhatTheRulesLeave) {
             ASSERT_EQ(RecordsOf(model.Lists()), RecordsOf(expected)) << trace;
             ASSERT_EQ(LinesOf(model.Lists()), LinesOf(expected)) << trace;
         }
+    }
+}
+
+// People without a year (an empty year text) in every order, both ways: by the same rules as
+// anyone with the year left out, except that the age order puts them after everyone with a year
+// in both directions, by date among themselves. The same order from a rebuild and from one
+// insertion after another.
+TEST(RegisterModelTest, PeopleWithoutAYearInEveryOrderBothWays) {
+    constexpr Date k13Feb1999{1999, 2, 13};
+    const std::string ny = "Ny#20 4 #", old = "Old#7 3 1950#", mid = "Mid#1 2 ###1998 ring",
+                      young = "Young#1 1 2000#", feb = "Feb#13 2 #", zero = "Zero#8 3 0#";
+    const Records records = {ny, old, mid, young, feb, zero};
+    struct Case {
+        SortOrder order;
+        bool reversed;
+        Records expected;
+    };
+    const Case cases[] = {
+        {SortOrder::kAge, false, {zero, old, young, mid, feb, ny}},
+        {SortOrder::kAge, true, {young, old, zero, ny, feb, mid}},
+        {SortOrder::kDate, false, {young, mid, feb, old, zero, ny}},
+        {SortOrder::kDate, true, {ny, zero, old, feb, mid, young}},
+        {SortOrder::kChronological, false, {feb, old, zero, ny, young, mid}},
+        {SortOrder::kChronological, true, {mid, young, ny, zero, old, feb}},
+        {SortOrder::kAlphabetical, false, {feb, mid, ny, old, young, zero}},
+        {SortOrder::kAlphabetical, true, {zero, young, old, ny, mid, feb}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe({}, static_cast<int>(c.order), c.reversed ? 1 : 0, k13Feb1999));
+        RegisterModel rebuilt(k13Feb1999, Language::kEnglish);
+        rebuilt.Load(records, RegisterModel::LoadMode::kReplace);
+        rebuilt.SetOrder(c.order);
+        rebuilt.SetReversed(c.reversed);
+        rebuilt.Rebuild();
+        EXPECT_EQ(RecordsOf(rebuilt.Lists()), c.expected);
+
+        RegisterModel inserted(k13Feb1999, Language::kEnglish);
+        inserted.SetOrder(c.order);
+        inserted.SetReversed(c.reversed);
+        for (const std::string& record : records) {
+            EXPECT_TRUE(inserted.Insert(record).placed) << record;
+        }
+        EXPECT_EQ(RecordsOf(inserted.Lists()), c.expected);
+        // The same person again, her date written otherwise: refused in every order.
+        EXPECT_FALSE(inserted.Insert("Mid#01 02 #").placed);
+        // The same name and date in the year 0 is someone else.
+        EXPECT_TRUE(inserted.Insert("Mid#1 2 0#").placed);
     }
 }
 
@@ -331,7 +385,7 @@ TEST(RegisterModelTest, LoadsAndRebuildsReachTheObserverAsOneResetEach) {
     EXPECT_EQ(observer.resets, 1);
     EXPECT_EQ(observer.lastCount, 2u);
     model.Load({"Cy#2 2 1990#", "Di#5 5 1950#"}, RegisterModel::LoadMode::kAppend);
-    model.SetSortMode(kSortAlphabetical);
+    model.SetOrder(SortOrder::kAlphabetical);
     model.Rebuild();
     EXPECT_EQ(observer.resets, 3);
     EXPECT_EQ(observer.lastCount, 4u);

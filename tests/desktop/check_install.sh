@@ -33,6 +33,9 @@ expected=(
     usr/share/doc/jubelio/changelog
     usr/lib/systemd/user/jubelio-reminder.service
     usr/lib/systemd/user/jubelio-reminder.timer
+    usr/share/doc/jubelio/examples/vdirsyncer-config
+    usr/share/doc/jubelio/examples/jubelio-sync.service
+    usr/share/doc/jubelio/examples/jubelio-sync.timer
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -80,6 +83,24 @@ for line in 'OnCalendar=*-*-* 09:00:00' 'Persistent=true' 'WantedBy=timers.targe
     grep -qxF "$line" "$units/jubelio-reminder.timer" || fail "the reminder timer lacks $line"
 done
 
+# The example units of the sync through a CalDAV/CardDAV server, verified the same way; they run
+# jubelio twice and then vdirsyncer (Debian's package, which scripts/setup installs).
+example_files="$stage/usr/share/doc/jubelio/examples"
+verify_sync="$scratch/sync-units"
+mkdir -p "$verify_sync"
+cp "$example_files/jubelio-sync.service" "$example_files/jubelio-sync.timer" "$verify_sync/"
+[ "$(grep -c '^ExecStart=jubelio --user-directory --' "$example_files/jubelio-sync.service")" -eq 2 ] &&
+    grep -qx 'ExecStart=vdirsyncer sync' "$example_files/jubelio-sync.service" ||
+    fail "the example sync service does not run jubelio twice and then vdirsyncer sync"
+sed -i "s|^ExecStart=jubelio |ExecStart=$stage/usr/bin/jubelio |" "$verify_sync/jubelio-sync.service"
+out=$(XDG_RUNTIME_DIR="$runtime" MANPATH="$stage/usr/share/man:$(manpath 2>/dev/null)" \
+    systemd-analyze verify --user "$verify_sync/jubelio-sync.timer" \
+    "$verify_sync/jubelio-sync.service" 2>&1) || fail "systemd-analyze verify (sync) failed: $out"
+[ -z "$out" ] || fail "systemd-analyze verify (sync): $out"
+for line in 'Persistent=true' 'WantedBy=timers.target'; do
+    grep -qxF "$line" "$example_files/jubelio-sync.timer" || fail "the example sync timer lacks $line"
+done
+
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "appstreamcli validate: $(appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" 2>&1)"
 version=$(sed -n 's/^project(Jubelio VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
@@ -100,7 +121,8 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/usr/sha
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$stage/usr/share/man/man1/jubelio.1" 2>/dev/null | col -b)
 for option in --directory --user-directory --upcoming --notify --export-ics --with-memo --alarm \
     --import-vcard --help --version data.jub jubelio.ini XDG_DATA_HOME XDG_CONFIG_HOME HOME \
-    JUBELIO_TODAY jubelio-reminder.timer; do
+    JUBELIO_TODAY jubelio-reminder.timer --export-vdir --import-vdir vdirsyncer jubelio-sync.timer \
+    dav.example.org; do
     grep -q -- "$option" <<<"$page" || fail "the manual page does not mention $option"
 done
 
@@ -113,6 +135,26 @@ while IFS= read -r example; do
         fail "the manual page lacks the example: $example"
     grep -qxF -- "$example" "$readme" || fail "the README lacks the example: $example"
 done <<<"$examples"
+
+# The README and the manual page show each example file of the sync in full: its lines but the
+# comments, in order, as one block.
+shows_in_full() { # FILE TEXT_FILE
+    python3 - "$1" "$2" <<'PY'
+import sys
+def lines(path, drop_comments):
+    with open(path, encoding="utf-8") as text:
+        kept = [line.strip() for line in text]
+    return [line for line in kept if line and not (drop_comments and line.startswith("#"))]
+wanted, shown = lines(sys.argv[1], True), lines(sys.argv[2], False)
+sys.exit(0 if any(shown[i:i + len(wanted)] == wanted for i in range(len(shown))) else 1)
+PY
+}
+sed 's/^[[:space:]]*//' <<<"$page" >"$scratch/page.txt"
+for example in vdirsyncer-config jubelio-sync.service jubelio-sync.timer; do
+    shows_in_full "$example_files/$example" "$readme" || fail "the README does not show $example in full"
+    shows_in_full "$example_files/$example" "$scratch/page.txt" ||
+        fail "the manual page does not show $example in full"
+done
 
 [ "$failed" -eq 0 ] && echo "installation checks passed"
 exit "$failed"

@@ -37,16 +37,14 @@ program_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) ||
     { echo "FAIL: the program showed no window" >&2; exit 1; }
 
-# WM_CLASS(STRING) = "instance", "class"; docks compare StartupWMClass with either.
+# WM_CLASS(STRING) = "instance", "class": the instance is the executable's name, the class the
+# menu entry's, which docks compare with StartupWMClass.
 wm_class=$(xprop -id "$window" WM_CLASS)
-instance=$(sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\1/p' <<<"$wm_class")
 class=$(sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p' <<<"$wm_class")
 failed=0
-for part in "instance:$instance" "class:$class"; do
-    if [ "${part#*:}" != "$expected" ]; then
-        echo "FAIL: the window's WM_CLASS ${part%%:*} is '${part#*:}', the menu entry's StartupWMClass '$expected' ($wm_class)" >&2
-        failed=1
-    fi
-done
+if [ "$class" != "$expected" ] || [ "$expected" != "$(basename "$entry" .desktop)" ]; then
+    echo "FAIL: the window's WM_CLASS class is '$class', the menu entry's StartupWMClass '$expected' ($wm_class), the entry $(basename "$entry")" >&2
+    failed=1
+fi
 [ "$failed" -eq 0 ] && echo "window class checks passed: $wm_class"
 exit "$failed"

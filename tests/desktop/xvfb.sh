@@ -4,8 +4,9 @@
 # xvfb_pid for the caller's cleanup.
 start_xvfb() {
     local work="$1"
-    # Xvfb picks a free display and writes its number to the descriptor.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # Xvfb picks a free display and writes its number to the descriptor. Without -noreset it
+    # resets when its last client leaves, and a client that comes just then finds no server.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

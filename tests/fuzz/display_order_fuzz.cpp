@@ -4,10 +4,10 @@
 // the end of February. After every step: both lists in step and each line the record's line for
 // today, an observer's mirror equal to the lists, an insertion adds its record at one place or
 // nothing for the same person, a rebuild keeps a record or one of the same person and invents
-// none, and lists placed by the current rule are sorted by its keys.
+// none, and lists placed by the current rule are sorted by its keys (in the age order, people
+// without a year after everyone with one, both ways).
 #include "core/calendar.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/fast_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
@@ -16,6 +16,7 @@
 #include "core/utf8.h"
 #include "fuzz_check.h"
 #include "lists_compare.h"
+#include "tests/support/literal_order.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -44,7 +45,8 @@ void ComputedRebuild(RegisterLists& lists, int sortMode, int reverse, Date today
         records.push_back(lists.Record(i));
         keys.push_back(KeysOf(records.back()));
     }
-    const std::vector<std::size_t> order = OrderFromEmpty(records, keys, sortMode, reverse, today);
+    const std::vector<std::size_t> order =
+        OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today);
     lists.Clear();
     for (const std::size_t i : order) {
         lists.Insert(lists.Count(), records[i], MakeDisplayLine(records[i], today, language));
@@ -143,6 +145,14 @@ void CheckState(const Register& reg) {
         return;
     }
     for (std::size_t i = 1; i < reg.lists.Count(); ++i) {
+        if (reg.sortMode == kSortAge) {
+            const bool aboveHasYear = HasYear(ParseRecordView(reg.lists.Record(i - 1)).year);
+            if (aboveHasYear != HasYear(ParseRecordView(reg.lists.Record(i)).year)) {
+                Require(aboveHasYear, "people without a year come after everyone with one in the "
+                                      "age order, in both directions");
+                continue;
+            }
+        }
         const auto above = OrderKey(reg.lists.Record(i - 1), reg.sortMode, reg.today);
         const auto below = OrderKey(reg.lists.Record(i), reg.sortMode, reg.today);
         Require(reg.reverse == 0 ? !(below < above) : !(above < below),

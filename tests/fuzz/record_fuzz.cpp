@@ -1,7 +1,7 @@
 // Person records and display lines from arbitrary bytes: the parse takes the record apart
 // without losing or inventing a character, its parts compose back to the same parse, the memo
 // list and memo entries come back as composed, and the display line is a function of its
-// inputs that congratulates exactly on the birthday.
+// inputs that congratulates exactly on the birthday, with an age or (an empty year text) without.
 #include "core/calendar.h"
 #include "core/display_line.h"
 #include "core/record.h"
@@ -131,10 +131,14 @@ void CheckDisplayLine(std::string_view record, Date today, char code) {
     const std::size_t width = code == 'N' ? 22 : 24;
     const std::size_t columns = TextColumns(name);
     const std::size_t padded = name.size() + (columns < width ? width - columns : 0);
-    Require(line.find_first_not_of(' ', name.size()) == padded + 1,
+    // Without a year a word for the birthday stands in the age's columns, right-aligned in them.
+    const bool hasYear = HasYear(ParseRecord(record).year);
+    const std::string_view head = hasYear ? (code == 'N' ? " fyller " : " reach ")
+                                          : (code == 'N' ? "      bursdag " : " birthday ");
+    Require(line.find_first_not_of(' ', name.size()) == padded + head.find_first_not_of(' '),
             "the name is padded to its column and never cut");
     const std::string_view after = std::string_view(line).substr(padded);
-    Require(after.starts_with(code == 'N' ? " fyller " : " reach "), "the age follows");
+    Require(after.starts_with(head), "the age or the birthday word follows");
 
     const bool congratulates =
         line.ends_with(code == 'N' ? " i dag, GRATULERER!" : " today, CONGRATULATIONS!");

@@ -7,7 +7,6 @@
 // back in the same order and the same encoding.
 #include "core/calendar.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/outside_text.h"
 #include "core/register_lists.h"
 #include "core/unicode_text.h"
@@ -15,6 +14,7 @@
 #include "fuzz_check.h"
 #include "scratch_dir.h"
 #include "storage/register_file.h"
+#include "tests/support/literal_order.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,9 +2,9 @@
 // language value makes it read back as stored, leaves every other value as it was, and stores
 // the same file when repeated.
 #include "fuzz_check.h"
-#include "platform/profile.h"
 #include "scratch_dir.h"
 #include "storage/language_setting.h"
+#include "storage/settings_profile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -41,36 +41,37 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace jubelio;
     using namespace jubelio::fuzz;
-    namespace profile = jubelio::platform;
     FuzzedDataProvider data(bytes, size);
     constexpr std::array<char, 4> kCodes = {'\0', 'N', 'E', 'n'};
     const char code = kCodes[data.ConsumeIntegralInRange<std::size_t>(0, kCodes.size() - 1)];
     const std::string file = data.ConsumeRemainingBytesAsString();
-    WriteBytes(profile::ProfilePath(), file);
+    WriteBytes(SettingsProfilePath(), file);
 
     std::array<std::string, kProbes.size()> before;
     for (std::size_t i = 0; i < kProbes.size(); ++i) {
-        before[i] = profile::GetProfileString(kProbes[i].first, kProbes[i].second, kMissing);
+        before[i] =
+            ReadProfileValue(SettingsProfilePath(), kProbes[i].first, kProbes[i].second, kMissing);
     }
-    Require(profile::GetProfileString("mjub", "lang", kMissing) == before[0],
+    Require(ReadProfileValue(SettingsProfilePath(), "mjub", "lang", kMissing) == before[0],
             "names match without regard to case");
 
     const std::string value = SettingFromLanguage(code);
-    Require(profile::WriteProfileString(kSettingsSection, kLanguageKey, value),
+    Require(WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value),
             "the language value can be stored");
-    const std::string stored = profile::GetProfileString(kSettingsSection, kLanguageKey, kMissing);
+    const std::string stored =
+        ReadProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, kMissing);
     Require(stored == value && LanguageFromSetting(stored) == code,
             "the stored language reads back");
     for (std::size_t i = 1; i < kProbes.size(); ++i) {
-        Require(profile::GetProfileString(kProbes[i].first, kProbes[i].second, kMissing) ==
-                    before[i],
+        Require(ReadProfileValue(SettingsProfilePath(), kProbes[i].first, kProbes[i].second,
+                                 kMissing) == before[i],
                 "storing the language leaves every other value as it was");
     }
 
-    const std::string once = ReadBytes(profile::ProfilePath());
-    Require(profile::WriteProfileString(kSettingsSection, kLanguageKey, value),
+    const std::string once = ReadBytes(SettingsProfilePath());
+    Require(WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value),
             "the language value can be stored again");
-    Require(ReadBytes(profile::ProfilePath()) == once,
+    Require(ReadBytes(SettingsProfilePath()) == once,
             "storing the same value again changes nothing");
     return 0;
 }

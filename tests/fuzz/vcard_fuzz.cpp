@@ -4,14 +4,15 @@
 // line break or another control character; the lists are the ones the chronological rule makes
 // one contact at a time after a look through the whole register; importing the same contacts
 // again adds nobody; the report holds no control character but its line feeds.
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
-#include "core/cp1252.h"
+#include "core/contacts_import.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/outside_text.h"
 #include "core/record.h"
+#include "core/utf8.h"
 #include "fuzz_check.h"
+#include "res/import_report.h"
+#include "storage/vcard_reader.h"
+#include "tests/support/literal_order.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,13 +25,10 @@ namespace {
 
 constexpr Date kToday{2000, 2, 29};
 
-RegisterLists StartingRegister() {
-    RegisterLists lists;
-    for (const std::string record : {"Ann#1 1 1970#", "Bo#29 2 2000# #1999 x"}) {
-        InsertChronological(lists, record, MakeDisplayLine(record, kToday, Language::kEnglish), 0,
-                            kToday);
-    }
-    return lists;
+RegisterModel StartingRegister() {
+    RegisterModel model(kToday, Language::kEnglish);
+    model.Load({"Ann#1 1 1970#", "Bo#29 2 2000# #1999 x"}, RegisterModel::LoadMode::kReplace);
+    return model;
 }
 
 // What the import must leave: each contact that passes the checks inserted by the literal
@@ -49,11 +47,14 @@ RegisterLists OneByOne(RegisterLists lists, const std::vector<std::string>& reco
     return lists;
 }
 
-bool HoldsControlByte(std::string_view cp1252) {
-    return std::any_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
-        return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F);
-    });
+bool HoldsControlCharacter(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = NextCharacter(utf8, pos);
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -61,7 +62,6 @@ bool HoldsControlByte(std::string_view cp1252) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace jubelio;
-    using namespace jubelio::cli;
     using namespace jubelio::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     const auto contacts = ReadVCards(text);
@@ -78,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         lastLine = contact.line;
     }
 
-    const RegisterLists before = StartingRegister();
-    RegisterLists lists = before;
-    const ImportResult result = ImportContacts(lists, *contacts, kToday, Language::kEnglish);
+    const RegisterModel start = StartingRegister();
+    const RegisterLists& before = start.Lists();
+    RegisterModel model = start;
+    const RegisterLists& lists = model.Lists();
+    const ImportResult result = ImportContacts(model, *contacts);
     Require(result.added + result.alreadyThere + static_cast<int>(result.refused.size()) ==
                 static_cast<int>(contacts->size()),
             "every contact is added, already there or refused");
@@ -95,17 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             ++refusal;
             continue;
         }
-        const auto birth = ParseBirthDate(contact.birthday);
-        Require(birth && birth->hasYear, "a contact taken has a birthday with a year");
+        const auto birth = ParseBirthDate(contact.birthday, contact.omittedYear);
+        Require(birth.has_value(), "a contact taken has a birthday");
         const OutsideText name = CleanOutsideText(contact.name);
         Require(name.Taken(), "a contact taken has a name the rule takes");
-        std::string cp1252;
-        Require(ConvertUtf8ToCp1252(name.text, [&cp1252](char c) { cp1252.push_back(c); }),
-                "a contact taken has a name the code page holds");
-        cp1252.resize(std::min(cp1252.size(), kMaxNameLength));
-        passed.push_back(ComposeRecord(cp1252, std::to_string(birth->day),
-                                       std::to_string(birth->month), std::to_string(birth->year),
-                                       ""));
+        passed.push_back(ComposeRecord(std::string(FirstCharacters(name.text, kMaxNameLength)),
+                                       std::to_string(birth->day), std::to_string(birth->month),
+                                       birth->hasYear ? std::to_string(birth->year) : "", ""));
     }
     Require(refusal == result.refused.size(), "the refusals follow the contacts' order");
 
@@ -115,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(lists.Record(i) == expected.Record(i), "the records stand as one by one");
         Require(lists.Line(i) == MakeDisplayLine(lists.Record(i), kToday, Language::kEnglish),
                 "each line is its record's");
-        Require(!HoldsControlByte(lists.Record(i)), "no record holds a control character");
+        Require(!HoldsControlCharacter(lists.Record(i)), "no record holds a control character");
     }
 
-    const ImportResult again = ImportContacts(lists, *contacts, kToday, Language::kEnglish);
+    const ImportResult again = ImportContacts(model, *contacts);
     Require(again.added == 0 && again.alreadyThere == result.added + result.alreadyThere,
             "importing the same contacts again adds nobody");
 

@@ -212,7 +212,7 @@ TEST(Accessibility, AnApplicationWindowIsAFrameNamedByItsTitleAndTheOthersAreDia
     application.style = kCaption | kSystemMenu | kAppWindow | kResizable;
     const DialogTemplate* const templates[] = {&application, &kTemplate};
     for (const DialogTemplate* tmpl : templates) {
-        SCOPED_TRACE(tmpl->caption);
+        SCOPED_TRACE(tmpl->caption.In(Language::kEnglish));
         ScriptedRun run;
         CDialog dialog(*tmpl);
         run.OnDialog(tmpl->id, [&](DialogDriver& d) {
@@ -221,7 +221,8 @@ TEST(Accessibility, AnApplicationWindowIsAFrameNamedByItsTitleAndTheOthersAreDia
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->role(),
                       tmpl == &application ? QAccessible::Window : QAccessible::Dialog);
-            EXPECT_EQ(window->text(QAccessible::Name).toStdString(), tmpl->caption);
+            EXPECT_EQ(window->text(QAccessible::Name).toStdString(),
+                      tmpl->caption.In(Language::kEnglish));
             d.Click(IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);

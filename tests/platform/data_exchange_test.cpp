@@ -110,24 +110,24 @@ TEST(DataExchange, CheckAndRadioGroupFollowTheirMembers) {
         SCOPED_TRACE(radio);
         ScriptedRun run;
         RecordingForm form;
-        form.check = 1;
+        form.check = true;
         form.radio = radio;
         run.OnDialog(kFormTemplate.id, [radio](DialogDriver& d) {
             CDialog& dialog = d.Dialog();
-            EXPECT_EQ(dialog.GetDlgItem(IDC_CHECK).GetCheck(), 1);
-            EXPECT_EQ(dialog.GetDlgItem(IDC_FIRST_RADIO).GetCheck(), radio == 0 ? 1 : 0);
-            EXPECT_EQ(dialog.GetDlgItem(IDC_SECOND_RADIO).GetCheck(), radio == 1 ? 1 : 0);
+            EXPECT_TRUE(dialog.GetDlgItem(IDC_CHECK).GetCheck());
+            EXPECT_EQ(dialog.GetDlgItem(IDC_FIRST_RADIO).GetCheck(), radio == 0);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_SECOND_RADIO).GetCheck(), radio == 1);
             d.Click(IDC_CHECK);
             d.Click(IDC_FIRST_RADIO);
             d.Click(IDC_FIRST_RADIO); // a second click keeps it checked
             d.Key(Qt::Key_Right);     // the arrow moves on within the group and checks
             d.Click(IDC_THIRD_RADIO);
-            EXPECT_EQ(dialog.GetDlgItem(IDC_FIRST_RADIO).GetCheck(), 0);
-            EXPECT_EQ(dialog.GetDlgItem(IDC_SECOND_RADIO).GetCheck(), 1);
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_FIRST_RADIO).GetCheck());
+            EXPECT_TRUE(dialog.GetDlgItem(IDC_SECOND_RADIO).GetCheck());
             d.Click(IDOK);
         });
         EXPECT_EQ(form.DoModal(), IDOK);
-        EXPECT_EQ(form.check, 0);
+        EXPECT_FALSE(form.check);
         EXPECT_EQ(form.radio, 1);
         EXPECT_EQ(form.log,
                   (std::vector<std::string>{"kill field", "check", "red", "red", "green", "OnOK"}));

@@ -84,9 +84,9 @@ TEST(DialogKeys, AccessKeysWorkTheirControls) {
     run.OnDialog(kFormTemplate.id, [](DialogDriver& d) {
         d.Focus(IDC_FIELD);
         d.AccessKey('k'); // the check box: ticks it
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_CHECK).GetCheck(), 1);
+        EXPECT_TRUE(d.Dialog().GetDlgItem(IDC_CHECK).GetCheck());
         d.AccessKey('g'); // a radio button: selects it
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_SECOND_RADIO).GetCheck(), 1);
+        EXPECT_TRUE(d.Dialog().GetDlgItem(IDC_SECOND_RADIO).GetCheck());
         d.AccessKey('n'); // a label: the focus goes to the control after it
         EXPECT_EQ(d.FocusId(), IDC_FIELD);
         d.AccessKey('a'); // a push button: leaving the field first, then the click

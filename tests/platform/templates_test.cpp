@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace jubelio::platform::test {
 namespace {
 
@@ -26,9 +29,9 @@ using namespace jubelio::res;
 using testing::DialogDriver;
 using testing::ScriptedRun;
 
-constexpr int kTemplateIds[] = {IDD_ABOUTBOX,   IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
-                                IDD_MEMO_ENTRY, IDD_QUIT,     IDD_SAVE_BACKUP,    IDD_LOAD_BACKUP,
-                                IDD_LANGUAGE,   IDD_UNDO_ALL};
+constexpr int kTemplateIds[] = {
+    IDD_ABOUTBOX,    IDD_REGISTER,    IDD_DELETE_CONFIRM, IDD_PERSON,   IDD_MEMO_ENTRY, IDD_QUIT,
+    IDD_SAVE_BACKUP, IDD_LOAD_BACKUP, IDD_LANGUAGE,       IDD_UNDO_ALL, IDD_FIND};
 
 bool WidgetFitsKind(QWidget* widget, const ControlTemplate& control) {
     switch (control.kind) {
@@ -52,6 +55,17 @@ bool WidgetFitsKind(QWidget* widget, const ControlTemplate& control) {
     return false;
 }
 
+// Every template, once in each language.
+std::vector<std::pair<int, Language>> AllTemplatesInBothLanguages() {
+    std::vector<std::pair<int, Language>> all;
+    for (int templateId : kTemplateIds) {
+        for (Language language : {Language::kEnglish, Language::kNorwegian}) {
+            all.emplace_back(templateId, language);
+        }
+    }
+    return all;
+}
+
 // The controls that Tab visits, in template order.
 std::vector<int> TabStops(const DialogTemplate& tmpl) {
     std::vector<int> ids;
@@ -65,13 +79,16 @@ std::vector<int> TabStops(const DialogTemplate& tmpl) {
     return ids;
 }
 
+// In either language: a text the template names by id is built in the dialog's language.
 TEST(Templates, EveryTemplateBuildsItsControls) {
-    for (int templateId : kTemplateIds) {
+    for (const auto& [templateId, language] : AllTemplatesInBothLanguages()) {
         SCOPED_TRACE(templateId);
+        SCOPED_TRACE(language == Language::kNorwegian ? "Norwegian" : "English");
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
         ASSERT_NE(tmpl, nullptr);
         ScriptedRun run;
         CDialog dialog(templateId);
+        dialog.SetTextLanguage(language);
         run.OnDialog(templateId, [&](DialogDriver& d) {
             const DialogBaseUnits units = BaseUnitsOf(d.Dialog().Window()->font());
             for (const ControlTemplate& c : tmpl->controls) {
@@ -84,7 +101,7 @@ TEST(Templates, EveryTemplateBuildsItsControls) {
                 if (c.kind != ControlKind::Icon) {
                     EXPECT_EQ(widget->geometry(), DialogUnitsToPixels(units, c.x, c.y, c.cx, c.cy));
                 }
-                EXPECT_EQ(d.Text(c.id), c.kind == ControlKind::ListBox ? "" : c.text);
+                EXPECT_EQ(d.Text(c.id), c.kind == ControlKind::ListBox ? "" : c.text.In(language));
                 EXPECT_EQ(widget->isVisibleTo(d.Dialog().Window()), !(c.style & kHidden));
                 EXPECT_EQ(widget->isEnabled(), !(c.style & kDisabled));
             }
@@ -98,7 +115,7 @@ TEST(Templates, EveryTemplateBuildsItsControls) {
             std::vector<int> expected = stops;
             expected.push_back(stops.front());
             EXPECT_EQ(visited, expected);
-            EXPECT_EQ(d.Caption(), tmpl->caption);
+            EXPECT_EQ(d.Caption(), tmpl->caption.In(language));
             d.Escape();
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -121,10 +138,12 @@ TEST(Templates, MainWindowHasItsMenuFixedPitchFontAndSize) {
         ASSERT_TRUE(window.HasMenu());
         for (std::size_t position = 0; position < menu->items.size(); ++position) {
             const MenuItemTemplate& dropDown = menu->items[position];
-            EXPECT_EQ(window.GetMenuDropDownText(static_cast<int>(position)), dropDown.text);
+            EXPECT_EQ(window.GetMenuDropDownText(static_cast<int>(position)),
+                      dropDown.text.In(Language::kEnglish));
             for (const MenuItemTemplate& item : dropDown.items) {
                 if (item.command != 0) {
-                    EXPECT_EQ(window.GetMenuItemText(item.command), item.text);
+                    EXPECT_EQ(window.GetMenuItemText(item.command),
+                              item.text.In(Language::kEnglish));
                 }
             }
         }
@@ -146,8 +165,41 @@ TEST(Templates, MainWindowHasItsMenuFixedPitchFontAndSize) {
     EXPECT_EQ(commands, (std::vector<int>{ID_HELP_ABOUT, ID_FILE_EXIT}));
 }
 
-// A control's access key beats the menu bar's, as with the template's own texts, where "&Fjern"
-// and the menu's "&File" share the letter (the program's Norwegian labels no longer do).
+// An open window takes a new language at once: its caption and every text of its controls and
+// menu bar that the template names by id; a text written out stays as it is.
+TEST(Templates, AnOpenWindowTakesANewLanguage) {
+    for (int templateId : {IDD_REGISTER, IDD_PERSON}) {
+        SCOPED_TRACE(templateId);
+        const DialogTemplate* tmpl = FindDialogTemplate(templateId);
+        ASSERT_NE(tmpl, nullptr);
+        ScriptedRun run;
+        CDialog dialog(templateId);
+        run.OnDialog(templateId, [tmpl](DialogDriver& d) {
+            d.Dialog().SetTextLanguage(Language::kNorwegian);
+            EXPECT_EQ(d.Caption(), tmpl->caption.In(Language::kNorwegian));
+            for (const ControlTemplate& c : tmpl->controls) {
+                if (c.id != -1 && c.kind != ControlKind::ListBox) {
+                    EXPECT_EQ(d.Text(c.id), c.text.In(Language::kNorwegian)) << c.id;
+                }
+            }
+            const MenuTemplate* menu = tmpl->menu != 0 ? FindMenuTemplate(tmpl->menu) : nullptr;
+            for (std::size_t position = 0; menu && position < menu->items.size(); ++position) {
+                const MenuItemTemplate& dropDown = menu->items[position];
+                EXPECT_EQ(d.Dialog().GetMenuDropDownText(static_cast<int>(position)),
+                          dropDown.text.In(Language::kNorwegian));
+                for (const MenuItemTemplate& item : dropDown.items) {
+                    EXPECT_EQ(d.Dialog().GetMenuItemText(item.command),
+                              item.text.In(Language::kNorwegian));
+                }
+            }
+            d.Escape();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+}
+
+// A control's access key beats the menu bar's: a button "&Fjern" and the menu's "&File" share the
+// letter (the program's own labels no longer do).
 TEST(Templates, AccessKeysOfTheMainWindowReachItsButtons) {
     ScriptedRun run;
     CDialog dialog(IDD_REGISTER);
@@ -156,6 +208,7 @@ TEST(Templates, AccessKeysOfTheMainWindowReachItsButtons) {
         dialog.OnCommand(command, [&commands, command] { commands.push_back(command); });
     }
     run.OnDialog(IDD_REGISTER, [](DialogDriver& d) {
+        d.Dialog().GetDlgItem(IDC_DELETE).SetWindowText("&Fjern");
         d.AccessKey('n');
         d.AccessKey('f');
         d.AccessKey('h');

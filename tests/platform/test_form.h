@@ -29,7 +29,7 @@ public:
     std::vector<std::string> log;
     std::string field;
     std::string note;
-    int check = 0;
+    bool check = false;
     int radio = -1;
 
 protected:

@@ -202,5 +202,54 @@ TEST(SafeSave, WriteProtectedMediumLeavesOldFile) {
     EXPECT_EQ(Entries(medium.Path()), Names{"data.jub"});
 }
 
+// Saved together, a few files synced each and many with one syncfs, every file as SafeSave leaves
+// it: a replaced file keeps its mode, a link stays a link, a file with a second hard link is
+// written in place so both names see the new contents, and no temporary file stays. A failure
+// names its file and leaves the files after it untouched.
+TEST(SafeSaveAll, EveryFileAsSafeSaveLeavesIt) {
+    for (const int count : {6, 40}) {
+        SCOPED_TRACE(count);
+        TempDir dir;
+        UmaskGuard mask(022);
+        std::vector<FileToSave> files;
+        for (int i = 0; i < count; ++i) {
+            files.push_back({dir / ("f" + std::to_string(i) + ".ics"), "new " + std::to_string(i)});
+        }
+        WriteBytes(files[0].path, "old");
+        ASSERT_EQ(chmod(files[0].path.c_str(), 0600), 0);
+        WriteBytes(files[1].path, "old");
+        ASSERT_EQ(link(files[1].path.c_str(), (dir / "hard").c_str()), 0);
+        WriteBytes(dir / "real", "old");
+        std::filesystem::create_symlink("real", files[2].path);
+
+        const SaveAllResult saved = SafeSaveAll(files, LinkRule::kOwnLinksOnly);
+        ASSERT_EQ(saved.failure.error, 0) << std::strerror(saved.failure.error);
+        for (const FileToSave& file : files) {
+            EXPECT_EQ(ReadBytes(file.path), file.bytes);
+        }
+        EXPECT_EQ(ModeOf(files[0].path), 0600u);
+        EXPECT_EQ(ModeOf(files[3].path), 0644u);
+        EXPECT_EQ(ReadBytes(dir / "hard"), "new 1");
+        EXPECT_TRUE(std::filesystem::is_symlink(files[2].path));
+        EXPECT_EQ(ReadBytes(dir / "real"), "new 2");
+        EXPECT_EQ(Entries(dir.Path()).size(), files.size() + 2);
+
+        // The fifth file's folder is missing: the save stops there, and the files after it are
+        // untouched.
+        files[4].path = dir / "absent/f4.ics";
+        for (FileToSave& file : files) {
+            file.bytes += " again";
+        }
+        const SaveAllResult failed = SafeSaveAll(files);
+        EXPECT_EQ(failed.failure.error, ENOENT);
+        EXPECT_EQ(failed.failedIndex, 4u);
+        for (int i = 5; i < count; ++i) {
+            EXPECT_EQ(ReadBytes(files[static_cast<std::size_t>(i)].path),
+                      "new " + std::to_string(i));
+        }
+        EXPECT_EQ(Entries(dir.Path()).size(), files.size() + 2);
+    }
+}
+
 } // namespace
 } // namespace jubelio

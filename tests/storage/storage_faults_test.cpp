@@ -189,10 +189,18 @@ int FaultyFsetxattr(int fd, const char* name, const void* value, size_t size, in
     return sys::Real().fsetxattr(fd, name, value, size, flags);
 }
 
+int FaultySyncfs(int fd) {
+    if (Hit("syncfs")) {
+        errno = g_fault.error;
+        return -1;
+    }
+    return sys::Real().syncfs(fd);
+}
+
 const sys::Calls kFaulty = {
     FaultyOpen,   FaultyRead,       FaultyWrite,     FaultyPwrite,    FaultyFsync,  FaultyClose,
     FaultyFstat,  FaultyFtruncate,  FaultyFallocate, FaultyRename,    FaultyUnlink, FaultyFchown,
-    FaultyFchmod, FaultyFlistxattr, FaultyFgetxattr, FaultyFsetxattr,
+    FaultyFchmod, FaultyFlistxattr, FaultyFgetxattr, FaultyFsetxattr, FaultySyncfs,
 };
 
 // Calls that the storage code repeats after EINTR, and a close that EINTR leaves done.
@@ -338,6 +346,57 @@ TEST_P(EveryCallFails, SaveOfANewFileMakesItWholeOrNotAtAll) {
                 EXPECT_EQ(ReadBytes(path), kNewRegister);
             } else {
                 EXPECT_FALSE(std::filesystem::exists(path));
+            }
+        });
+}
+
+// Many files saved together, with one syncfs before the first rename: after a failure at any
+// call each file holds its old or its new contents whole, no temporary file is left, and the
+// failed file is named.
+TEST_P(EveryCallFails, SaveAllLeavesEveryFileOldOrNewAndNoTemporary) {
+    ScratchFolder dir;
+    constexpr std::size_t kFiles = 20;
+    std::vector<FileToSave> files;
+    Names names;
+    for (std::size_t i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".ics";
+        files.push_back({dir / name, "new " + std::to_string(i) + std::string(3000, 'n')});
+        names.insert(name);
+    }
+    auto old = [](std::size_t i) { return "old " + std::to_string(i); };
+    SaveAllResult saved;
+    ForEveryCall(
+        [&] {
+            // The even files exist, the odd ones are new.
+            for (std::size_t i = 0; i < kFiles; ++i) {
+                if (i % 2 == 0) {
+                    WriteBytes(files[i].path, old(i));
+                } else {
+                    std::filesystem::remove(files[i].path);
+                }
+            }
+            saved = SafeSaveAll(files);
+            return saved.failure.error;
+        },
+        [&](int result) {
+            ExpectResult(result);
+            if (result != 0) {
+                EXPECT_LT(saved.failedIndex, files.size());
+            }
+            for (std::size_t i = 0; i < kFiles; ++i) {
+                SCOPED_TRACE(files[i].path);
+                if (!std::filesystem::exists(files[i].path)) {
+                    EXPECT_TRUE(result != 0 && i % 2 == 1);
+                    continue;
+                }
+                const std::string now = ReadBytes(files[i].path);
+                EXPECT_TRUE(now == files[i].bytes || (result != 0 && i % 2 == 0 && now == old(i)))
+                    << now.substr(0, 10);
+            }
+            if (std::string(g_fault.hitCall) != "unlink") {
+                for (const std::string& name : Entries(dir.Path())) {
+                    EXPECT_TRUE(names.contains(name)) << name;
+                }
             }
         });
 }

@@ -64,6 +64,7 @@ const std::vector<Opening>& Openings() {
         {IDD_LOAD_BACKUP, [](DialogDriver& d) { d.ChooseMenuItem(ID_FILE_LOAD_BACKUP); }},
         {IDD_LANGUAGE, [](DialogDriver& d) { d.ChooseMenuItem(ID_FILE_LANGUAGE); }},
         {IDD_ABOUTBOX, [](DialogDriver& d) { d.ChooseMenuItem(ID_HELP_ABOUT); }},
+        {IDD_FIND, [](DialogDriver& d) { d.ChooseMenuItem(ID_FILE_FIND); }},
     };
     return openings;
 }
@@ -109,7 +110,7 @@ TEST_P(AccessKeys, AreDistinctInEveryDialogAndMenu) {
     std::set<int> opened(run.OpenedDialogs().begin(), run.OpenedDialogs().end());
     EXPECT_EQ(opened, (std::set<int>{IDD_ABOUTBOX, IDD_REGISTER, IDD_DELETE_CONFIRM, IDD_PERSON,
                                      IDD_MEMO_ENTRY, IDD_QUIT, IDD_SAVE_BACKUP, IDD_LOAD_BACKUP,
-                                     IDD_LANGUAGE, IDD_UNDO_ALL}));
+                                     IDD_LANGUAGE, IDD_UNDO_ALL, IDD_FIND}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("E", "N"));

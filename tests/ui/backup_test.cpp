@@ -6,11 +6,11 @@
 #include "core/utf8.h"
 #include "platform/clock.h"
 #include "platform/file_chooser.h"
-#include "platform/profile.h"
 #include "platform/system_error_text.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/working_directory.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "ui/load_backup_dlg.h"
 #include "ui/register_dlg.h"
 #include "ui/save_backup_dlg.h"
@@ -91,7 +91,7 @@ void ScriptChooser(ChooserCall& call) {
         });
 }
 
-int Check(DialogDriver& d, int id) {
+bool Check(DialogDriver& d, int id) {
     return d.Dialog().GetDlgItem(id).GetCheck();
 }
 
@@ -123,9 +123,7 @@ TEST(SaveBackupDlg, OpensTickedWithTheTextsOfItsLanguage) {
         ScriptedRun run;
         ChooserCall chooser; // cancelled: the dialog stays as it was
         ScriptChooser(chooser);
-        CSaveBackupDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_path = "A:\\data.jub";
+        CSaveBackupDlg dlg(nullptr, LanguageOfCode(c.language), "A:\\data.jub");
         run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), c.caption);
             EXPECT_EQ(d.Text(IDC_SAVE_BACKUP_PROMPT), c.prompt);
@@ -134,13 +132,14 @@ TEST(SaveBackupDlg, OpensTickedWithTheTextsOfItsLanguage) {
             EXPECT_EQ(d.Text(IDC_INCLUDE_MEMO), c.checkBox);
             EXPECT_EQ(d.Text(IDOK), "OK");
             EXPECT_EQ(d.Text(IDC_BACKUP_PATH), "A:\\data.jub");
-            EXPECT_EQ(Check(d, IDC_INCLUDE_MEMO), 1);
+            EXPECT_TRUE(Check(d, IDC_INCLUDE_MEMO));
             d.Click(IDC_BROWSE);
             d.Click(IDOK);
         });
-        EXPECT_EQ(dlg.DoModal(), IDOK);
-        EXPECT_EQ(dlg.m_includeMemo, 1);
-        EXPECT_EQ(dlg.m_path, "A:\\data.jub");
+        const std::optional<SaveBackupChoice> choice = dlg.Run();
+        ASSERT_TRUE(choice);
+        EXPECT_TRUE(choice->includeMemo);
+        EXPECT_EQ(choice->path, "A:\\data.jub");
         ASSERT_EQ(chooser.seen.size(), 1u);
         const FileChooserOptions& options = chooser.seen[0];
         EXPECT_EQ(options.mode, FileChooserMode::SaveAs);
@@ -153,23 +152,23 @@ TEST(SaveBackupDlg, OpensTickedWithTheTextsOfItsLanguage) {
     }
 }
 
-TEST(SaveBackupDlg, UntickedBoxAndTypedPathReachTheMembers) {
+TEST(SaveBackupDlg, UntickedBoxAndTypedPathAreTheAnswer) {
     ScriptedRun run;
-    CSaveBackupDlg dlg;
-    dlg.m_path = "A:\\data.jub";
+    CSaveBackupDlg dlg(nullptr, Language::kEnglish, "A:\\data.jub");
     run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
         d.Clear(IDC_BACKUP_PATH);
         d.Type(IDC_BACKUP_PATH, "kopi.jub");
         d.Click(IDC_INCLUDE_MEMO);
-        EXPECT_EQ(Check(d, IDC_INCLUDE_MEMO), 0);
+        EXPECT_FALSE(Check(d, IDC_INCLUDE_MEMO));
         EXPECT_EQ(d.Text(IDC_BACKUP_PATH), "kopi.jub");
         d.Click(IDC_INCLUDE_MEMO);
         d.Click(IDC_INCLUDE_MEMO);
         d.Click(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_includeMemo, 0);
-    EXPECT_EQ(dlg.m_path, "kopi.jub");
+    const std::optional<SaveBackupChoice> choice = dlg.Run();
+    ASSERT_TRUE(choice);
+    EXPECT_FALSE(choice->includeMemo);
+    EXPECT_EQ(choice->path, "kopi.jub");
 }
 
 TEST_F(BackupDialogs, SaveBrowseShowsTheFullPathWithTheDefaultExtension) {
@@ -177,33 +176,33 @@ TEST_F(BackupDialogs, SaveBrowseShowsTheFullPathWithTheDefaultExtension) {
     ScriptedRun run;
     ChooserCall chooser{"elsewhere/kopi", {}};
     ScriptChooser(chooser);
-    CSaveBackupDlg dlg;
-    dlg.m_path = "A:\\data.jub";
+    CSaveBackupDlg dlg(nullptr, Language::kEnglish, "A:\\data.jub");
     run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
         d.Click(IDC_BROWSE);
         d.Click(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_path, (m_folder / "elsewhere" / "kopi.JUB").string());
+    const std::optional<SaveBackupChoice> choice = dlg.Run();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->path, (m_folder / "elsewhere" / "kopi.JUB").string());
 }
 
 struct LoadCase {
     char language;
     std::size_t records;
-    int ticked;
+    bool ticked;
     bool enabled;
     std::string prompt, cancel, help, checkBox, chooserTitle;
 };
 
 TEST(LoadBackupDlg, OpensWithTheTextsOfItsLanguageAndTheBoxByRegisterSize) {
     const std::vector<LoadCase> cases = {
-        {'N', 3, 0, true,
+        {'N', 3, false, true,
          "Sett inn en disketten med sikkerhetskpi og press OK\n\n\nDiskett stasjon:\n",
          "&Avbryt:", "&Hjelp", "&Legg til eksisterende data", "Last sikkerhetskopi fra fil"},
-        {'E', 1, 0, true,
+        {'E', 1, false, true,
          "Insert the backup diskette in the station and press OK\n\n\nDisk station:\n",
          "&Cancel:", "&Help", "&Add to existing data", "Load backup file"},
-        {'E', 0, 1, false,
+        {'E', 0, true, false,
          "Insert the backup diskette in the station and press OK\n\n\nDisk station:\n",
          "&Cancel:", "&Help", "&Add to existing data", "Load backup file"},
     };
@@ -212,10 +211,7 @@ TEST(LoadBackupDlg, OpensWithTheTextsOfItsLanguageAndTheBoxByRegisterSize) {
         ScriptedRun run;
         ChooserCall chooser;
         ScriptChooser(chooser);
-        CLoadBackupDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_path = "A:\\data.jub";
-        dlg.m_recordCount = c.records;
+        CLoadBackupDlg dlg(nullptr, LanguageOfCode(c.language), "A:\\data.jub", c.records);
         run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), "Last sikkerhetskopi");
             EXPECT_EQ(d.Text(IDC_LOAD_BACKUP_PROMPT), c.prompt);
@@ -230,9 +226,10 @@ TEST(LoadBackupDlg, OpensWithTheTextsOfItsLanguageAndTheBoxByRegisterSize) {
             d.Click(IDC_BROWSE);
             d.Click(IDOK);
         });
-        EXPECT_EQ(dlg.DoModal(), IDOK);
-        EXPECT_EQ(dlg.m_addToExisting, 1);
-        EXPECT_EQ(dlg.m_path, "A:\\data.jub");
+        const std::optional<LoadBackupChoice> choice = dlg.Run();
+        ASSERT_TRUE(choice);
+        EXPECT_TRUE(choice->addToExisting);
+        EXPECT_EQ(choice->path, "A:\\data.jub");
         ASSERT_EQ(chooser.seen.size(), 1u);
         const FileChooserOptions& options = chooser.seen[0];
         EXPECT_EQ(options.mode, FileChooserMode::Open);
@@ -251,18 +248,17 @@ TEST_F(BackupDialogs, LoadBrowseShowsTheChosenFileAndKeepsTheBox) {
     ScriptedRun run;
     ChooserCall chooser{"elsewhere/kopi.jub", {}};
     ScriptChooser(chooser);
-    CLoadBackupDlg dlg;
-    dlg.m_path = "A:\\data.jub";
-    dlg.m_recordCount = 2;
+    CLoadBackupDlg dlg(nullptr, Language::kEnglish, "A:\\data.jub", 2);
     run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
         d.Click(IDC_ADD_TO_EXISTING);
         d.Click(IDC_BROWSE);
         EXPECT_EQ(d.Text(IDC_BACKUP_PATH), (m_folder / "elsewhere" / "kopi.jub").string());
-        EXPECT_EQ(Check(d, IDC_ADD_TO_EXISTING), 1);
+        EXPECT_TRUE(Check(d, IDC_ADD_TO_EXISTING));
         d.Click(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_addToExisting, 1);
+    const std::optional<LoadBackupChoice> choice = dlg.Run();
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->addToExisting);
 }
 
 // The help texts are checked by what they must say; the wording of the rest is free.
@@ -272,13 +268,12 @@ TEST(BackupHelp, SaveHelpOpensWithTheInsertLineAndEndsOnTheMemoList) {
     for (const auto& [language, end] : ends) {
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CSaveBackupDlg dlg;
-        dlg.m_language = LanguageOfCode(language);
+        CSaveBackupDlg dlg(nullptr, LanguageOfCode(language), "");
         run.OnDialog(IDD_SAVE_BACKUP, [&](DialogDriver& d) {
             d.Click(IDC_HELP);
             d.Click(IDCANCEL);
         });
-        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_FALSE(dlg.Run());
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const auto& box = run.MessageBoxes()[0];
         EXPECT_EQ(box.caption, "Jubelio");
@@ -308,14 +303,12 @@ TEST(BackupHelp, RestoreHelpNamesTheBoxOnlyWhenThereIsARegister) {
             SCOPED_TRACE(::testing::Message() << language << records);
             ScriptedRun run;
             run.AnswerMessageBox(IDOK);
-            CLoadBackupDlg dlg;
-            dlg.m_language = LanguageOfCode(language);
-            dlg.m_recordCount = records;
+            CLoadBackupDlg dlg(nullptr, LanguageOfCode(language), "", records);
             run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
                 d.Click(IDC_LOAD_BACKUP_HELP);
                 d.Click(IDCANCEL);
             });
-            EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+            EXPECT_FALSE(dlg.Run());
             ASSERT_EQ(run.MessageBoxes().size(), 1u);
             const std::string& text = run.MessageBoxes()[0].text;
             EXPECT_EQ(run.MessageBoxes()[0].caption, "Jubelio");
@@ -357,7 +350,8 @@ protected:
 
     void StartWith(const std::vector<std::string>& records, char language = 'E') {
         WriteFile(m_folder / "data.jub", records);
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+        ASSERT_TRUE(
+            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
     }
 
     void RunMain(ScriptedRun& run,
@@ -413,13 +407,13 @@ void TypePath(DialogDriver& d, const std::string& path) {
 TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
     struct Case {
         bool includeMemo;
-        int dirty;
+        bool dirty;
         std::vector<std::string> written;
     };
     const std::vector<Case> cases = {
-        {true, 0, {kKari, kBjorn, kOla}},
+        {true, false, {kKari, kBjorn, kOla}},
         {false,
-         1,
+         true,
          {"Kari Lie#20 6 1985#", std::string("Bjørn Moe#1 7 1990#"),
           std::string("Ola Ås#3 1 1970#")}},
     };
@@ -434,17 +428,24 @@ TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
             }
             d.Click(IDOK);
         });
+        if (c.dirty) {
+            // OK without a choice: the register is unsaved, the language as it was.
+            run.OnDialog(IDD_LANGUAGE, [](DialogDriver& d) { d.Click(IDOK); });
+        }
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
-            main.SetDirty(c.dirty);
+            if (c.dirty) {
+                d.ChooseMenuItem(ID_FILE_LANGUAGE);
+            }
+            ASSERT_EQ(main.Dirty(), c.dirty);
             // The backup, not the start-up, is what stores the language.
-            ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
+            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
             d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
             EXPECT_EQ(main.Dirty(), c.dirty);
-            main.SetDirty(0);
+            // Before the window ends, which saves a register that holds changes.
+            EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "N");
+            EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf({kOla, kBjorn, kKari}));
         });
         EXPECT_EQ(Bytes(m_folder / "kopi.jub"), FileOf(c.written));
-        EXPECT_EQ(platform::GetProfileString("MJUB", "LANG", ""), "N");
-        EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf({kOla, kBjorn, kKari}));
         EXPECT_TRUE(run.MessageBoxes().empty());
     }
 }
@@ -480,7 +481,7 @@ TEST_F(BackupCommands, RestoreReplacesOrAddsInChronologicalOrder) {
             }
             d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
             ExpectLists(d, c.after);
-            EXPECT_EQ(main.Dirty(), 1);
+            EXPECT_TRUE(main.Dirty());
         });
         // Restored data reach data.jub when the window ends, without Save.
         EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf(c.after));
@@ -491,7 +492,7 @@ TEST_F(BackupCommands, RestoreIntoAnEmptyRegisterTakesTheWholeBackup) {
     WriteFile(m_folder / "kopi.jub", {kOla, kKari, kBjorn});
     ScriptedRun run;
     run.OnDialog(IDD_LOAD_BACKUP, [&](DialogDriver& d) {
-        EXPECT_EQ(Check(d, IDC_ADD_TO_EXISTING), 1);
+        EXPECT_TRUE(Check(d, IDC_ADD_TO_EXISTING));
         EXPECT_FALSE(d.IsEnabled(IDC_ADD_TO_EXISTING));
         TypePath(d, "kopi.jub");
         d.Click(IDOK);
@@ -499,7 +500,7 @@ TEST_F(BackupCommands, RestoreIntoAnEmptyRegisterTakesTheWholeBackup) {
     RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
         d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
         ExpectLists(d, {kKari, kBjorn, kOla});
-        EXPECT_EQ(main.Dirty(), 1);
+        EXPECT_TRUE(main.Dirty());
     });
 }
 
@@ -528,12 +529,14 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
                      });
         run.AnswerMessageBox(IDOK);
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
-            ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "x"));
+            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "x"));
             d.Dialog().SendCommand(c.command);
             ExpectLists(d, {kKari, kPer}, c.language);
             // A restore confirmed with OK marks the register changed even when nothing came.
-            EXPECT_EQ(main.Dirty(), c.command == ID_FILE_LOAD_BACKUP ? 1 : 0);
-            main.SetDirty(0);
+            EXPECT_EQ(main.Dirty(), c.command == ID_FILE_LOAD_BACKUP);
+            // A failed write stores no setting (before the window ends, which saves a register
+            // that holds changes).
+            EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "x");
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const auto& box = run.MessageBoxes()[0];
@@ -541,8 +544,6 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
         EXPECT_FALSE(box.captionGiven);
         EXPECT_FALSE(box.warningIcon);
         EXPECT_EQ(box.ownerTemplate, IDD_REGISTER);
-        // A failed write stores no setting.
-        EXPECT_EQ(platform::GetProfileString("MJUB", "LANG", ""), "x");
     }
 }
 
@@ -563,7 +564,7 @@ TEST_F(BackupCommands, CancelChangesNothing) {
         d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
         d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
         ExpectLists(d, {kKari, kPer});
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
         EXPECT_EQ(fs::current_path(), m_folder);
     });
     EXPECT_EQ(chooser.seen.size(), 2u);
@@ -595,7 +596,7 @@ TEST_F(BackupCommands, AfterBrowsingElsewhereSaveStillWritesTheRegisterWhereItWa
         EXPECT_EQ(fs::current_path(), m_folder);
         ExpectLists(d, {kOla});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(Bytes(m_folder / "data.jub"), FileOf({kOla}));
@@ -612,7 +613,7 @@ TEST_F(BackupCommands, DriveAGoesToTheFirstMediumAndWithoutOneNothingIsWritten) 
         });
     }
     run.AnswerMessageBox(IDOK);
-    RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
+    RunMain(run, [&](CRegisterDlg&, DialogDriver& d) {
         fs::create_directories(m_folder / "media" / "stick");
         fs::create_directories(m_folder / "media" / "usb");
         d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
@@ -624,7 +625,6 @@ TEST_F(BackupCommands, DriveAGoesToTheFirstMediumAndWithoutOneNothingIsWritten) 
         fs::remove_all(m_folder / "media");
         fs::create_directory(m_folder / "media");
         d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
-        main.SetDirty(0);
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
     EXPECT_EQ(run.MessageBoxes()[0].text,
@@ -641,7 +641,7 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersNamedInAnyScript) {
     fs::create_directory(home);
     fs::create_directory(greek);
     WriteFile(home / "data.jub", {kKari, kPer});
-    ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", "E"));
+    ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
     fs::current_path(home);
     ChooserCall chooser{(greek / "kopi").string(), {}};
     ScriptChooser(chooser);
@@ -680,7 +680,7 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersNamedInAnyScript) {
         ExpectLists(d, {kBjorn});
 
         d.Click(IDC_SAVE);
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
     EXPECT_EQ(chooser.seen.size(), 2u);

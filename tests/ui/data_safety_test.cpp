@@ -130,9 +130,9 @@ TEST_P(UnreadableAtStartUp, IsReportedAndReplacedOnlyAfterAnExplicitYes) {
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         g_failRead = false;
         EXPECT_TRUE(StoredRecords(w).empty());
-        AddPerson(w, kCecilie);
+        AddPeople(run, d, {kCecilie});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         d.Escape();
     });
     const int error = c.pipe ? EINVAL : EIO;
@@ -170,13 +170,13 @@ TEST_F(DataSafety, UnreadFileIsReplacedAfterYes) {
     run.AnswerMessageBox(IDOK);
     run.AnswerMessageBox(IDYES);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         g_failRead = false;
-        AddPerson(w, kBob);
+        AddPeople(run, d, {kBob});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         // Once replaced, the file is this window's own: the next save asks nothing.
-        AddPerson(w, kCecilie);
+        AddPeople(run, d, {kCecilie});
         d.Click(IDC_SAVE);
         d.Escape();
     });
@@ -201,19 +201,19 @@ TEST_P(ChangedBehindTheWindow, AsksBeforeReplacingAndRescuesOnNo) {
     CRegisterDlg second;
     RunMainWindow(run, first, [&](CRegisterDlg& w, DialogDriver& d) {
         // The window's own saves are no change by someone else.
-        AddPerson(w, kBob);
+        AddPeople(run, d, {kBob});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 0);
-        RunMainWindow(run, second, [](CRegisterDlg& other, DialogDriver& otherDriver) {
+        EXPECT_FALSE(w.Dirty());
+        RunMainWindow(run, second, [&](CRegisterDlg& other, DialogDriver& otherDriver) {
             EXPECT_EQ(StoredRecords(other), (std::vector<std::string>{kBob, kAnna}));
-            AddPerson(other, kCecilie);
+            AddPeople(run, otherDriver, {kCecilie});
             otherDriver.Click(IDC_SAVE);
             otherDriver.Escape();
         });
         run.AnswerMessageBox(answer);
-        AddPerson(w, "Dag#1 1 1980#");
+        AddPeople(run, d, {"Dag#1 1 1980#"});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), answer == IDYES ? 0 : 1);
+        EXPECT_EQ(w.Dirty(), answer == IDNO);
         if (answer == IDNO) {
             EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kBob, kAnna, kCecilie}));
             run.AnswerMessageBox(IDNO);
@@ -251,7 +251,8 @@ TEST_F(DataSafety, FileWrittenBehindTheWindowsBackIsNoticed) {
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         WriteBytes("data.jub", RegisterText({kBob}));
         d.Click(IDC_SAVE);
-        w.SetDirty(0);
+        // Nothing was changed, so closing writes nothing.
+        EXPECT_FALSE(w.Dirty());
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -310,16 +311,17 @@ TEST_F(DataSafety, RefusedWriteIsReportedWithTheSystemsTextAndChangesNothing) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kBob);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kBob});
         g_failWriteOpen = true;
         d.Click(IDC_SAVE);
-        g_failWriteOpen = false;
-        EXPECT_EQ(w.Dirty(), 1);
-        w.SetDirty(0);
+        EXPECT_TRUE(w.Dirty());
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        // Closing is refused the same way and rescues the register, which is tested on its own.
+        run.AnswerMessageBox(IDOK);
         d.Escape();
     });
-    ASSERT_EQ(run.MessageBoxes().size(), 1u);
+    g_failWriteOpen = false;
     EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
                                                             platform::GetSystemErrorText(EACCES)));
     EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
@@ -329,10 +331,10 @@ TEST_F(DataSafety, SaveWhoseFolderCannotBeSyncedIsSaved) {
     g_failFolderSync = true;
     ScriptedRun run;
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kAnna);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kAnna});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -354,11 +356,11 @@ TEST_P(InPlaceFailure, LosesNothingAndIsNotTakenForAnotherProgramsChange) {
     run.AnswerMessageBox(IDOK);
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kCecilie);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kCecilie});
         g_failWriteInPlace = true;
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         d.Escape();
     });
     EXPECT_EQ(ReadBytes("data.jub"), old);
@@ -407,8 +409,8 @@ TEST_F(DataSafety, ClockFieldsTickBehindADialog) {
         EXPECT_EQ(dlg.GetDlgItem(IDC_CLOCK_HOUR).GetWindowText(), "23");
         d.Click(IDOK);
     });
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        w.ShowClockFields();
+    RunMainWindow(run, dlg, [&run](CRegisterDlg&, DialogDriver& d) {
+        ShowClockFields(run, d);
         platform::testing::FireTimers();
         EXPECT_EQ(d.Text(IDC_CLOCK_SECOND), "58");
         d.ChooseMenuItem(ID_HELP_ABOUT);

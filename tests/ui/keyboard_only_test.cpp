@@ -8,22 +8,18 @@
 #include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace jubelio {
 namespace {
 
-using platform::IDOK;
 using platform::testing::DialogDriver;
 using platform::testing::ScriptedRun;
 
 TEST(KeyboardOnly, TheMemoListIsReachedByTabAndSpaceOpensItsCurrentEntry) {
     ScriptedRun run;
-    CPersonDlg dlg;
-    dlg.m_language = Language::kEnglish;
-    dlg.m_name = "Anna Lind";
-    dlg.m_day = "07";
-    dlg.m_month = "03";
-    dlg.m_year = "1962";
-    dlg.m_memo = "#2001 trip#1998 ring";
+    CPersonDlg dlg(nullptr, Language::kEnglish,
+                   {"Anna Lind", "07", "03", "1962", "#2001 trip#1998 ring"});
     // Reaching the list makes its first entry, '1998 ring', the current one.
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_MEMO_KEY), "1998");
@@ -40,30 +36,32 @@ TEST(KeyboardOnly, TheMemoListIsReachedByTabAndSpaceOpensItsCurrentEntry) {
         EXPECT_EQ(d.FocusId(), IDC_MEMO_LIST);
         d.Enter();
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_memo, " #2001 trip#1998 watch");
+    const std::optional<PersonRecord> person = dlg.Run();
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->memo, " #2001 trip#1998 watch");
 }
 
 // The label "&English" stands for the radio button beside it, as "&Norwegian" does for its own.
 TEST(KeyboardOnly, TheEnglishLabelsAccessKeySelectsTheRadioButtonItNames) {
     ScriptedRun run;
-    CLanguageDlg dlg;
-    dlg.m_language = Language::kEnglish;
-    dlg.m_choice = 0;
+    CLanguageDlg dlg(nullptr, Language::kEnglish);
     run.OnDialog(IDD_LANGUAGE, [](DialogDriver& d) {
+        d.Click(IDC_NORWEGIAN);
+        ASSERT_FALSE(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck());
         d.AccessKey('e');
         EXPECT_EQ(d.FocusId(), IDC_ENGLISH);
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck(), 1);
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), 0);
+        EXPECT_TRUE(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck());
+        EXPECT_FALSE(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck());
         // The last choice decides, so the label's key must click the button, not only focus it.
         d.AccessKey('n');
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), 1);
+        EXPECT_TRUE(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck());
         d.AccessKey('e');
+        EXPECT_TRUE(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck());
         d.Enter();
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_chosen, Language::kEnglish);
-    EXPECT_EQ(dlg.m_choice, 1);
+    const std::optional<LanguageChoice> choice = dlg.Run();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->chosen, Language::kEnglish);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 #include "core/display_line.h"
 #include "platform/clock.h"
-#include "platform/profile.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "tests/support/test_support.h"
 #include "ui/register_dlg.h"
 
@@ -36,10 +36,14 @@ inline const std::string kAnna = "Anna Lind#7 3 1962#";
 inline const std::string kBob = "Bob#14 2 1970#";
 inline const std::string kCecilie = "Cecilie#12 2 1950#1998 ring";
 
-// A person added the way the person commands add one.
-inline void AddPerson(CRegisterDlg& w, const std::string& record) {
-    w.InsertRecord(record);
-    w.SetDirty(1);
+// The clock fields of the open main window shown the one way a user shows them: New, with a
+// person whose name begins with "Vis Dato" (who is then in the register, unsaved).
+inline void ShowClockFields(ScriptedRun& run, DialogDriver& main) {
+    run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
+        d.Type(IDC_NAME, "Vis Dato");
+        d.Click(IDOK);
+    });
+    main.Click(IDC_NEW);
 }
 
 // The register file's bytes for these records, as the program writes them.
@@ -122,13 +126,36 @@ protected:
     }
 
     static void SetLanguageSetting(std::string_view value) {
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", value));
+        ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", value));
     }
     // The stored value, or nullopt when the profile holds none.
     static std::optional<std::string> LanguageSetting() {
         const std::string absent = "\x01";
-        std::string value = platform::GetProfileString("MJUB", "LANG", absent);
+        std::string value = ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", absent);
         return value == absent ? std::nullopt : std::optional<std::string>(value);
+    }
+
+    // A backup file loaded into the open main window as a user loads one: File > Load backup,
+    // the path typed, and the box that adds it to the register ticked or not. The register is
+    // then unsaved.
+    static void LoadBackup(ScriptedRun& run, DialogDriver& main, const fs::path& file, bool add) {
+        run.OnDialog(IDD_LOAD_BACKUP, [file, add](DialogDriver& d) {
+            d.Type(IDC_BACKUP_PATH, file.string());
+            // Ticked already, and disabled, while the register is empty.
+            if (d.Dialog().GetDlgItem(IDC_ADD_TO_EXISTING).GetCheck() != add) {
+                d.Click(IDC_ADD_TO_EXISTING);
+            }
+            d.Click(IDOK);
+        });
+        main.ChooseMenuItem(ID_FILE_LOAD_BACKUP);
+    }
+
+    // People added to the register in the open main window as a user adds the people of a
+    // backup: their records in a file outside the working directory, loaded by LoadBackup.
+    void AddPeople(ScriptedRun& run, DialogDriver& main, const std::vector<std::string>& records) {
+        const fs::path file = m_root / "people.jub";
+        WriteBytes(file, RegisterText(records));
+        LoadBackup(run, main, file, true);
     }
 
     // Runs the main window with the script as its user; the script ends it.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ TEST_F(MainWindowLayout, ALineWiderThanTheListScrollsSideways) {
     WriteBytes("data.jub", RegisterText({kAnna, kBob}));
     ScriptedRun run;
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+    RunMainWindow(run, dlg, [&run](CRegisterDlg& w, DialogDriver& d) {
         auto* list = qobject_cast<QListView*>(d.Widget(IDC_DISPLAY_LIST));
         ASSERT_NE(list, nullptr);
         // Drawing the rows is what measures them.
@@ -128,10 +129,19 @@ TEST_F(MainWindowLayout, ALineWiderThanTheListScrollsSideways) {
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 
-        const std::string record = "Wilhelmina " + std::string(120, 'w') + " Long#14 2 1970#";
-        const RegisterModel::Placement placed = w.InsertRecord(record);
-        ASSERT_TRUE(placed.placed);
-        const int row = static_cast<int>(placed.position);
+        const std::string name = "Wilhelmina " + std::string(120, 'w') + " Long";
+        run.OnDialog(IDD_PERSON, [&name](DialogDriver& p) {
+            p.Type(IDC_NAME, name);
+            p.Type(IDC_DAY, "14");
+            p.Type(IDC_MONTH, "2");
+            p.Type(IDC_YEAR, "1970");
+            p.Click(IDOK);
+        });
+        d.Click(IDC_NEW);
+        const std::vector<std::string> records = StoredRecords(w);
+        const auto placed = std::find(records.begin(), records.end(), name + "#14 2 1970#");
+        ASSERT_NE(placed, records.end());
+        const int row = static_cast<int>(placed - records.begin());
         w.GetListBox(IDC_DISPLAY_LIST).SetCurSel(row);
         drawn();
         const QString line = QString::fromLatin1(w.Model().Line(static_cast<std::size_t>(row)));

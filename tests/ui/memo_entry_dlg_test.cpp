@@ -23,9 +23,10 @@ using platform::testing::DialogDriver;
 using platform::testing::ScriptedRun;
 
 // Opens the dialog as the person dialog would and runs script inside it.
-int RunMemoEntry(CMemoEntryDlg& dlg, ScriptedRun& run, std::function<void(DialogDriver&)> script) {
+MemoEntryResult RunMemoEntry(CMemoEntryDlg& dlg, ScriptedRun& run,
+                             std::function<void(DialogDriver&)> script) {
     run.OnDialog(IDD_MEMO_ENTRY, std::move(script));
-    return dlg.DoModal();
+    return dlg.Run();
 }
 
 struct LanguageTexts {
@@ -43,11 +44,7 @@ TEST(MemoEntryDlg, ShowsEveryTextInItsLanguageAndStartsOnOk) {
     for (const LanguageTexts& c : cases) {
         SCOPED_TRACE(c.caption + " for code " + std::to_string(c.language));
         ScriptedRun run;
-        CMemoEntryDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_name = "Anna Lind";
-        dlg.m_key = "1998";
-        dlg.m_comment = "ring";
+        CMemoEntryDlg dlg(nullptr, LanguageOfCode(c.language), "Anna Lind", {"1998", "ring"});
         RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), c.caption);
             EXPECT_EQ(d.Text(IDOK), "OK");
@@ -75,9 +72,7 @@ TEST(MemoEntryDlg, OffersRemoveOnlyForAnEntryWithAComment) {
     for (const Case& c : cases) {
         SCOPED_TRACE("key '" + c.key + "', comment '" + c.comment + "'");
         ScriptedRun run;
-        CMemoEntryDlg dlg;
-        dlg.m_key = c.key;
-        dlg.m_comment = c.comment;
+        CMemoEntryDlg dlg(nullptr, Language::kEnglish, "", {c.key, c.comment});
         RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             EXPECT_EQ(d.IsVisible(IDC_MEMO_DELETE), c.removable);
             d.Escape();
@@ -85,7 +80,7 @@ TEST(MemoEntryDlg, OffersRemoveOnlyForAnEntryWithAComment) {
     }
 }
 
-TEST(MemoEntryDlg, RemoveAndCancelBothGiveCancelTellingThemApartByTheFlag) {
+TEST(MemoEntryDlg, RemoveAndCancelAreTwoWaysOut) {
     struct Case {
         std::string how;
         std::function<void(DialogDriver&)> act;
@@ -101,19 +96,17 @@ TEST(MemoEntryDlg, RemoveAndCancelBothGiveCancelTellingThemApartByTheFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         ScriptedRun run;
-        CMemoEntryDlg dlg;
-        dlg.m_key = "1998";
-        dlg.m_comment = "ring";
-        // Cancel must clear what an earlier run may have left.
-        dlg.m_remove = !c.remove;
-        const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
+        CMemoEntryDlg dlg(nullptr, Language::kEnglish, "", {"1998", "ring"});
+        // An earlier run that ended the other way must leave nothing behind.
+        RunMemoEntry(dlg, run,
+                     [&](DialogDriver& d) { d.Click(c.remove ? IDCANCEL : IDC_MEMO_DELETE); });
+        const MemoEntryResult result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             d.Type(IDC_MEMO_COMMENT, " and watch");
             c.act(d);
         });
-        EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(dlg.m_remove, c.remove);
+        EXPECT_EQ(result.answer, c.remove ? MemoEntryAnswer::kRemove : MemoEntryAnswer::kCancel);
         if (c.remove) {
-            EXPECT_EQ(dlg.m_comment, "ring");
+            EXPECT_EQ(result.entry.comment, "ring");
         }
     }
 }
@@ -133,9 +126,8 @@ TEST(MemoEntryDlg, RefusesAHashInEitherFieldUntilItIsGone) {
         SCOPED_TRACE(c.message + " from field " + std::to_string(c.field));
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CMemoEntryDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
+        CMemoEntryDlg dlg(nullptr, LanguageOfCode(c.language), "");
+        const MemoEntryResult result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             const bool inKey = c.field == IDC_MEMO_KEY;
             d.Type(IDC_MEMO_KEY, inKey ? "2005#1" : "2005");
             d.Type(IDC_MEMO_COMMENT, inKey ? "party" : "party#1");
@@ -153,9 +145,9 @@ TEST(MemoEntryDlg, RefusesAHashInEitherFieldUntilItIsGone) {
         EXPECT_TRUE(box.captionGiven);
         EXPECT_EQ(box.caption, "");
         EXPECT_TRUE(box.warningIcon);
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.m_key, "2005");
-        EXPECT_EQ(dlg.m_comment, "party");
+        EXPECT_EQ(result.answer, MemoEntryAnswer::kOk);
+        EXPECT_EQ(result.entry.key, "2005");
+        EXPECT_EQ(result.entry.comment, "party");
     }
 }
 
@@ -182,9 +174,8 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
         if (c.refused) {
             run.AnswerMessageBox(IDOK);
         }
-        CMemoEntryDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        const int result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
+        CMemoEntryDlg dlg(nullptr, LanguageOfCode(c.language), "");
+        const MemoEntryResult result = RunMemoEntry(dlg, run, [&](DialogDriver& d) {
             d.Type(IDC_MEMO_KEY, c.key);
             d.Type(IDC_MEMO_COMMENT, c.comment);
             d.Click(IDOK);
@@ -197,9 +188,9 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
                 d.Enter();
             }
         });
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.m_key, c.key);
-        EXPECT_EQ(dlg.m_comment, c.refused ? "ring" : c.comment);
+        EXPECT_EQ(result.answer, MemoEntryAnswer::kOk);
+        EXPECT_EQ(result.entry.key, c.key);
+        EXPECT_EQ(result.entry.comment, c.refused ? "ring" : c.comment);
         ASSERT_EQ(run.MessageBoxes().size(), c.refused ? 1u : 0u);
         if (c.refused) {
             const auto& box = run.MessageBoxes()[0];
@@ -212,15 +203,15 @@ TEST(MemoEntryDlg, RefusesAnEntryTooShortToBeReadBack) {
 
 TEST(MemoEntryDlg, EnterInTheCommentFieldConfirms) {
     ScriptedRun run;
-    CMemoEntryDlg dlg;
-    const int result = RunMemoEntry(dlg, run, [](DialogDriver& d) {
+    CMemoEntryDlg dlg(nullptr, Language::kEnglish, "");
+    const MemoEntryResult result = RunMemoEntry(dlg, run, [](DialogDriver& d) {
         d.Type(IDC_MEMO_KEY, "1998 summer");
         d.Type(IDC_MEMO_COMMENT, "a ring");
         d.Enter();
     });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_key, "1998 summer");
-    EXPECT_EQ(dlg.m_comment, "a ring");
+    EXPECT_EQ(result.answer, MemoEntryAnswer::kOk);
+    EXPECT_EQ(result.entry.key, "1998 summer");
+    EXPECT_EQ(result.entry.comment, "a ring");
 }
 
 // A line break in a comment would split the record when the register file is read again. The
@@ -229,9 +220,9 @@ TEST(MemoEntryDlg, APastedLineBreakBecomesABlank) {
     for (int field : {IDC_MEMO_COMMENT, IDC_MEMO_KEY}) {
         SCOPED_TRACE(field);
         ScriptedRun run;
-        CMemoEntryDlg dlg;
+        CMemoEntryDlg dlg(nullptr, Language::kEnglish, "");
         QApplication::clipboard()->setText(QStringLiteral("ring\nand\r\nwatch"));
-        const int result = RunMemoEntry(dlg, run, [field](DialogDriver& d) {
+        const MemoEntryResult result = RunMemoEntry(dlg, run, [field](DialogDriver& d) {
             d.Focus(field);
             d.Key(Qt::Key_V, Qt::ControlModifier);
             if (field == IDC_MEMO_COMMENT) {
@@ -239,8 +230,9 @@ TEST(MemoEntryDlg, APastedLineBreakBecomesABlank) {
             }
             d.Click(IDOK);
         });
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(field == IDC_MEMO_COMMENT ? dlg.m_comment : dlg.m_key, "ring and watch");
+        EXPECT_EQ(result.answer, MemoEntryAnswer::kOk);
+        EXPECT_EQ(field == IDC_MEMO_COMMENT ? result.entry.comment : result.entry.key,
+                  "ring and watch");
     }
 }
 
@@ -276,9 +268,7 @@ TEST(MemoEntryDlg, HelpCitesTheNameOrAnExampleName) {
         SCOPED_TRACE(c.name.substr(0, 20));
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CMemoEntryDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_name = c.name;
+        CMemoEntryDlg dlg(nullptr, LanguageOfCode(c.language), c.name);
         RunMemoEntry(dlg, run, [](DialogDriver& d) {
             d.Click(IDC_HELP);
             d.Escape();

@@ -97,10 +97,10 @@ TEST_F(NamesInAnyScript, AreTypedShownInColumnsSavedAndLoadedAgain) {
                 EXPECT_EQ(TextColumns(name), 24u) << line;
             }
             d.Click(IDC_SAVE);
-            EXPECT_EQ(w.Dirty(), 1);
+            EXPECT_TRUE(w.Dirty());
             EXPECT_EQ(ReadBytes("data.jub"), "1001:" + bjorn + "\r\n");
             d.Click(IDC_SAVE);
-            EXPECT_EQ(w.Dirty(), 0);
+            EXPECT_FALSE(w.Dirty());
             d.Escape();
         });
         ASSERT_EQ(run.MessageBoxes().size(), 2u);
@@ -118,7 +118,7 @@ TEST_F(NamesInAnyScript, AreTypedShownInColumnsSavedAndLoadedAgain) {
     RunMainWindow(again, second, [&](CRegisterDlg& w, DialogDriver& d) {
         EXPECT_EQ(StoredRecords(w), saved);
         EXPECT_EQ(ShownLines(w), LinesFor(saved, {1999, 2, 13}, 'E'));
-        AddPerson(w, "Ola#2 7 1990#");
+        AddPeople(again, d, {"Ola#2 7 1990#"});
         d.Click(IDC_SAVE);
         d.Escape();
     });
@@ -128,11 +128,12 @@ TEST_F(NamesInAnyScript, AreTypedShownInColumnsSavedAndLoadedAgain) {
 
 TEST_F(NamesInAnyScript, AreBackedUpAndRestoredWithAndWithoutMemoLists) {
     std::vector<std::string> everyone = Everyone(" #2001 Ключ 钥匙");
-    WriteBytes("data.jub", "\xEF\xBB\xBF" + RegisterText(everyone));
     for (const bool memo : {true, false}) {
         for (const bool add : {false, true}) {
             SCOPED_TRACE(std::string(memo ? "with" : "without") + " memo lists, " +
                          (add ? "added" : "replacing"));
+            // Each round starts from the same register: the one before saved its own on closing.
+            WriteBytes("data.jub", "\xEF\xBB\xBF" + RegisterText(everyone));
             ScriptedRun run;
             run.OnDialog(IDD_SAVE_BACKUP, [memo](DialogDriver& d) {
                 d.Dialog().GetDlgItem(IDC_BACKUP_PATH).SetWindowText("kopi.jub");
@@ -156,7 +157,6 @@ TEST_F(NamesInAnyScript, AreBackedUpAndRestoredWithAndWithoutMemoLists) {
                 d.Dialog().SendCommand(ID_FILE_LOAD_BACKUP);
                 // Added, the same people are not added twice.
                 EXPECT_EQ(StoredRecords(w), memo || add ? everyone : Everyone());
-                w.SetDirty(0);
                 d.Escape();
             });
             EXPECT_TRUE(run.MessageBoxes().empty());

@@ -4,10 +4,10 @@
 #include "core/cp1252.h"
 #include "core/display_line.h"
 #include "platform/clock.h"
-#include "platform/profile.h"
 #include "platform/qt_text.h"
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
+#include "storage/settings_profile.h"
 #include "ui/register_dlg.h"
 
 #include <QAccessible>
@@ -67,7 +67,8 @@ protected:
         for (const std::string& record : records) {
             file << "1001:" << record << "\r\n";
         }
-        ASSERT_TRUE(platform::WriteProfileString("MJUB", "LANG", std::string(1, language)));
+        ASSERT_TRUE(
+            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
     }
 
     // Runs the main window with script inside it; the window ends when the script is done.
@@ -136,11 +137,11 @@ TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
     });
     RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
         d.Click(IDC_SORT_ALPHABETICAL);
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
         d.Click(IDC_NEW);
         ExpectLists(
             d, {"Anna Lind#7 3 1962#", "Berit Dahl#7 3 1962##2005 party", "Carl Berg#1 1 1950#"});
-        EXPECT_EQ(main.Dirty(), 1);
+        EXPECT_TRUE(main.Dirty());
         EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
     });
 }
@@ -150,13 +151,13 @@ TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
 TEST_F(PersonCommands, NewWithAPersonAlreadyThereSaysSoAndChangesNothing) {
     struct Case {
         char language;
-        int dirty;
+        bool dirty;
         std::string begins;
     };
-    const std::vector<Case> cases = {{'E', 0,
+    const std::vector<Case> cases = {{'E', false,
                                       "The change was not made: a person with the same "
                                       "name and date of birth is already in the list."},
-                                     {'N', 1, "Endringen ble ikke gjort"}};
+                                     {'N', true, "Endringen ble ikke gjort"}};
     const std::vector<std::string> records = {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.begins);
@@ -174,13 +175,19 @@ TEST_F(PersonCommands, NewWithAPersonAlreadyThereSaysSoAndChangesNothing) {
             d.Type(IDC_MEMO_COMMENT, "party");
             d.Click(IDOK);
         });
+        if (c.dirty) {
+            // OK without a choice: the register is unsaved, the language as it was.
+            run.OnDialog(IDD_LANGUAGE, [](DialogDriver& d) { d.Click(IDOK); });
+        }
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_SORT_ALPHABETICAL);
-            main.SetDirty(c.dirty);
+            if (c.dirty) {
+                d.ChooseMenuItem(ID_FILE_LANGUAGE);
+            }
+            ASSERT_EQ(main.Dirty(), c.dirty);
             d.Click(IDC_NEW);
             ExpectLists(d, records, c.language);
             EXPECT_EQ(main.Dirty(), c.dirty);
-            main.SetDirty(0);
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -206,7 +213,7 @@ TEST_F(PersonCommands, CancelInThePersonDialogChangesNothing) {
         d.Click(IDC_EDIT);
         ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
         EXPECT_EQ(Selected(d), 1);
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
     });
 }
 
@@ -234,7 +241,7 @@ TEST_F(PersonCommands, NewCutsTheNameAndShowsTheClockFieldsForVisDato) {
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_NEW);
             ExpectLists(d, {c.stored + "#7 3 1962#"});
-            EXPECT_EQ(main.Dirty(), 1);
+            EXPECT_TRUE(main.Dirty());
             for (int id : {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH, IDC_CLOCK_DAY, IDC_CLOCK_HOUR,
                            IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND}) {
                 EXPECT_EQ(d.IsVisible(id), c.clock) << id;
@@ -282,7 +289,7 @@ TEST_F(PersonCommands, EditReplacesTheSelectedPersonWhereTheOrderPutsThem) {
             ExpectLists(d, {"Carl Berg#1 1 1950#", "Dora Lind#07 3 1962##1998 ring"});
             // The person edited stays selected where the order put them.
             EXPECT_EQ(Selected(d), 1);
-            EXPECT_EQ(main.Dirty(), 1);
+            EXPECT_TRUE(main.Dirty());
         });
     }
 }
@@ -348,7 +355,7 @@ TEST_F(PersonCommands, EditWithoutSelectionOpensTheFirstAndCancelLeavesItSelecte
         d.Click(IDC_EDIT);
         EXPECT_EQ(Selected(d), 0);
         ExpectLists(d, {"Carl Berg#1 1 1950#", "Anna Lind#7 3 1962#"});
-        EXPECT_EQ(main.Dirty(), 0);
+        EXPECT_FALSE(main.Dirty());
     });
 }
 
@@ -363,7 +370,7 @@ TEST_F(PersonCommands, EditOnAnEmptyRegisterAddsAPersonWithoutTheClockTrigger) {
     RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
         d.Click(IDC_EDIT);
         ExpectLists(d, {"Vis Dato#01 01 1970#"});
-        EXPECT_EQ(main.Dirty(), 1);
+        EXPECT_TRUE(main.Dirty());
         EXPECT_FALSE(d.IsVisible(IDC_CLOCK_YEAR));
     });
 }
@@ -394,7 +401,7 @@ TEST_F(PersonCommands, EditThatWouldMergeTwoPersonsKeepsTheOriginalAndSaysWhy) {
             d.ClickItem(IDC_DISPLAY_LIST, 1);
             d.Click(IDC_EDIT);
             ExpectLists(d, records, c.language);
-            EXPECT_EQ(main.Dirty(), 0);
+            EXPECT_FALSE(main.Dirty());
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -423,7 +430,7 @@ TEST_F(PersonCommands, EditActsOnThePersonSelectedThoughTheDayChangesMeanwhile) 
                   (std::vector<std::string>{"Berit Dahl#16 6 1972#", "Anne Lind#15 6 1962#"}));
         EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0],
                   MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, Language::kEnglish));
-        EXPECT_EQ(main.Dirty(), 1);
+        EXPECT_TRUE(main.Dirty());
     });
 }
 
@@ -442,7 +449,7 @@ TEST_F(PersonCommands, DeleteOnAnEmptyRegisterSaysSoAndChangesNothing) {
         RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
             d.Click(IDC_DELETE);
             ExpectLists(d, {});
-            EXPECT_EQ(main.Dirty(), 0);
+            EXPECT_FALSE(main.Dirty());
         });
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -498,7 +505,7 @@ TEST_F(PersonCommands, DeleteShowsTheFirstPersonAndNoKeepsThemSelected) {
             d.Click(IDC_DELETE);
             EXPECT_EQ(Selected(d), 0);
             ExpectLists(d, records, c.language);
-            EXPECT_EQ(main.Dirty(), 0);
+            EXPECT_FALSE(main.Dirty());
         });
     }
 }
@@ -516,7 +523,7 @@ TEST_F(PersonCommands, DeleteYesRemovesTheSelectedPersonFromBothLists) {
         d.Click(IDC_DELETE);
         ExpectLists(d, {"Anna Lind#7 3 1962#", "Carl Berg#1 1 1950#"});
         EXPECT_EQ(Selected(d), -1);
-        EXPECT_EQ(main.Dirty(), 1);
+        EXPECT_TRUE(main.Dirty());
     });
 }
 
@@ -530,8 +537,14 @@ TEST_F(PersonCommands, DeleteActsOnThePersonSelectedThoughTheListsChangeMeanwhil
             std::ofstream file(m_folder / "berit.jub", std::ios::binary);
             file << "1001:" << berit << "\r\n";
         }
-        // Loaded into the lists as they stand, Berit goes ahead of Anna by the date rule.
-        ASSERT_TRUE(m_main->ReadRegisterFile((m_folder / "berit.jub").string(), false, false));
+        // Loaded into the lists as they stand (by the window's own command, which a dialog in
+        // front keeps from the user), Berit goes ahead of Anna by the date rule.
+        m_main->SendCommand(ID_FILE_LOAD_BACKUP);
+        d.Click(IDOK);
+    });
+    run.OnDialog(IDD_LOAD_BACKUP, [this](DialogDriver& d) {
+        d.Type(IDC_BACKUP_PATH, (m_folder / "berit.jub").string());
+        d.Click(IDC_ADD_TO_EXISTING);
         d.Click(IDOK);
     });
     RunMain(run, [](CRegisterDlg&, DialogDriver& d) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,18 +28,16 @@ using platform::testing::DialogDriver;
 using platform::testing::ScriptedRun;
 using platform::testing::ShownMessageBox;
 
-int RunPerson(CPersonDlg& dlg, ScriptedRun& run, std::function<void(DialogDriver&)> script) {
+// The person after OK, nullopt after Cancel.
+std::optional<PersonRecord> RunPerson(CPersonDlg& dlg, ScriptedRun& run,
+                                      std::function<void(DialogDriver&)> script) {
     run.OnDialog(IDD_PERSON, std::move(script));
-    return dlg.DoModal();
+    return dlg.Run();
 }
 
 // A person that passes every check, so that OK closes the dialog.
-void SetAnna(CPersonDlg& dlg, std::string memo = "") {
-    dlg.m_name = "Anna Lind";
-    dlg.m_day = "07";
-    dlg.m_month = "03";
-    dlg.m_year = "1962";
-    dlg.m_memo = std::move(memo);
+PersonRecord Anna(std::string memo = "") {
+    return {"Anna Lind", "07", "03", "1962", std::move(memo)};
 }
 
 std::vector<std::string> MemoList(DialogDriver& d) {
@@ -81,12 +80,8 @@ TEST(PersonDlg, OpensWithTheStartingDateTheTextsOfItsLanguageAndTheCaptionByName
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         ScriptedRun run;
-        CPersonDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_name = c.name;
         // A record without a day opens with the starting date, whatever month and year it had.
-        dlg.m_month = "5";
-        dlg.m_year = "1933";
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language), {c.name, "", "5", "1933", ""});
         RunPerson(dlg, run, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), c.caption);
             for (std::size_t i = 0; i < labelIds.size(); ++i) {
@@ -125,8 +120,7 @@ TEST(PersonDlg, ATypedCharacterBeyondAFullFieldMovesOnAndRunsTheRuleOfTheFieldLe
         if (!c.message.empty()) {
             run.AnswerMessageBox(IDOK);
         }
-        CPersonDlg dlg;
-        SetAnna(dlg);
+        CPersonDlg dlg(nullptr, Language::kEnglish, Anna());
         RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Clear(c.field);
             d.Type(c.field, c.typed);
@@ -153,7 +147,7 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         {'E', IDC_DAY, "0", "Day number must be between 1 and 31", "31"},
         {'E', IDC_MONTH, "", "Use only digits in the Month field", "12"},
         {'N', IDC_MONTH, "13", std::string("Måned må være mellom 1 og 12"), "12"},
-        {'E', IDC_YEAR, "", "Use only digits in the Date of Year field", "1900"},
+        {'E', IDC_YEAR, "x", "Use only digits in the Date of Year field", "1900"},
         {'N', IDC_YEAR, "a", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
         {'E', IDC_YEAR, "19x5", "Use only digits in the Date of Year field", "1900"},
         {'N', IDC_YEAR, "-196-", std::string("Kun tall er tillatt i Fødselsår feltet"), "1900"},
@@ -162,9 +156,7 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
         SCOPED_TRACE(c.message);
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CPersonDlg dlg;
-        SetAnna(dlg);
-        dlg.m_language = LanguageOfCode(c.language);
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language), Anna());
         RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Clear(c.field);
             if (!c.typed.empty()) {
@@ -180,11 +172,52 @@ TEST(PersonDlg, LeavingABadDateFieldWarnsAndPutsItsResetTextBack) {
     }
 }
 
+// An empty year field means that the year is not known: taken as it is, without a message and
+// without a year put in its place, also for 29 February, typed or given by the opener.
+TEST(PersonDlg, AnEmptyYearIsTakenWithoutAMessage) {
+    for (const char language : {'E', 'N'}) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(1, language) + (typed ? " typed" : " given"));
+            ScriptedRun run;
+            CPersonDlg dlg(nullptr, LanguageOfCode(language),
+                           typed ? PersonRecord{}
+                                 : PersonRecord{"Per", "29", "2", "", "#1998 ring"});
+            const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
+                if (typed) {
+                    d.Type(IDC_NAME, "Per");
+                    d.Clear(IDC_DAY);
+                    d.Type(IDC_DAY, "29");
+                    d.Clear(IDC_MONTH);
+                    d.Type(IDC_MONTH, "2");
+                    d.Clear(IDC_YEAR);
+                    d.Click(IDC_NAME); // the year field's rule runs as the focus leaves it
+                }
+                EXPECT_EQ(d.Text(IDC_YEAR), "");
+                d.Click(IDOK);
+            });
+            ASSERT_TRUE(result);
+            EXPECT_TRUE(run.MessageBoxes().empty());
+            EXPECT_EQ(result->year, "");
+            EXPECT_EQ(result->day, "29");
+            EXPECT_EQ(result->month, "2");
+        }
+    }
+    // The help says so, in both languages.
+    for (const bool nameEmpty : {true, false}) {
+        for (const bool memo : {true, false}) {
+            const std::string english = PersonHelpText(nameEmpty, memo, Language::kEnglish);
+            EXPECT_NE(english.find("empty when the year is not known"), std::string::npos)
+                << english;
+            const std::string norwegian = PersonHelpText(nameEmpty, memo, Language::kNorwegian);
+            EXPECT_NE(norwegian.find("året ikke er kjent"), std::string::npos) << norwegian;
+        }
+    }
+}
+
 TEST(PersonDlg, DatesThatPassTheFieldRulesStayAsTyped) {
     ScriptedRun run;
-    CPersonDlg dlg;
-    SetAnna(dlg);
-    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna());
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
         d.Clear(IDC_DAY);
         d.Type(IDC_DAY, "7");
         d.Clear(IDC_MONTH);
@@ -193,11 +226,11 @@ TEST(PersonDlg, DatesThatPassTheFieldRulesStayAsTyped) {
         d.Type(IDC_YEAR, "-44");
         d.Click(IDOK);
     });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_day, "7");
-    EXPECT_EQ(dlg.m_month, "3");
-    EXPECT_EQ(dlg.m_year, "-44");
-    EXPECT_EQ(dlg.m_name, "Anna Lind");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->day, "7");
+    EXPECT_EQ(result->month, "3");
+    EXPECT_EQ(result->year, "-44");
+    EXPECT_EQ(result->name, "Anna Lind");
 }
 
 TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
@@ -220,17 +253,12 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
         SCOPED_TRACE(c.message);
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CPersonDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
         // The year field's own rule refuses a '#' as the focus leaves it, so such a year can
         // only come from the opener.
         const bool yearGiven = c.year.find('#') != std::string::npos;
-        if (yearGiven) {
-            dlg.m_day = c.day;
-            dlg.m_month = c.month;
-            dlg.m_year = c.year;
-        }
-        const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language),
+                       yearGiven ? PersonRecord{"", c.day, c.month, c.year, ""} : PersonRecord{});
+        const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
             if (!c.name.empty()) {
                 d.Type(IDC_NAME, c.name);
             }
@@ -249,7 +277,7 @@ TEST(PersonDlg, OkWithABadDateOrNameWarnsAndStaysOpenWithTheFieldsAsTyped) {
             EXPECT_EQ(d.Text(IDC_YEAR), c.year);
             d.Escape();
         });
-        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_FALSE(result);
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         ExpectWarning(run.MessageBoxes()[0], c.message);
     }
@@ -264,22 +292,21 @@ TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
     };
     const std::vector<Case> cases = {
         {'E', "19x5", "Use only digits in the Date of Year field"},
-        {'N', "", std::string("Kun tall er tillatt i Fødselsår feltet")},
+        {'N', "1-9", std::string("Kun tall er tillatt i Fødselsår feltet")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CPersonDlg dlg;
-        SetAnna(dlg);
-        dlg.m_year = c.year;
-        dlg.m_language = LanguageOfCode(c.language);
-        const int result = RunPerson(dlg, run, [&](DialogDriver& d) {
+        PersonRecord anna = Anna();
+        anna.year = c.year;
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language), anna);
+        const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Click(IDOK);
             EXPECT_EQ(d.Text(IDC_YEAR), c.year);
             d.Escape();
         });
-        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_FALSE(result);
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         ExpectWarning(run.MessageBoxes()[0], c.message);
     }
@@ -290,9 +317,8 @@ TEST(PersonDlg, OkRefusesAYearThatIsNotDigitsFromTheOpener) {
 TEST(PersonDlg, EnterInADateFieldRunsItsRuleBeforeOk) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
-    CPersonDlg dlg;
-    SetAnna(dlg);
-    int result = RunPerson(dlg, run, [](DialogDriver& d) {
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna());
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
         d.Clear(IDC_DAY);
         d.Type(IDC_DAY, "0");
         d.Enter();
@@ -301,8 +327,8 @@ TEST(PersonDlg, EnterInADateFieldRunsItsRuleBeforeOk) {
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
     ExpectWarning(run.MessageBoxes()[0], "Day number must be between 1 and 31");
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_day, "31");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->day, "31");
 }
 
 TEST(PersonDlg, FillsTheMemoListWithTheEntriesOfTheMemoTextInSortedOrder) {
@@ -319,20 +345,19 @@ TEST(PersonDlg, FillsTheMemoListWithTheEntriesOfTheMemoTextInSortedOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.memo);
         ScriptedRun run;
-        CPersonDlg dlg;
-        SetAnna(dlg, c.memo);
-        RunPerson(dlg, run, [&](DialogDriver& d) {
+        CPersonDlg dlg(nullptr, Language::kEnglish, Anna(c.memo));
+        const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
             EXPECT_EQ(MemoList(d), c.list);
             d.Click(IDOK);
         });
-        EXPECT_EQ(dlg.m_memo, c.memo);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->memo, c.memo);
     }
 }
 
 TEST(PersonDlg, AddingAnEntryAppendsItToTheMemoText) {
     ScriptedRun run;
-    CPersonDlg dlg;
-    SetAnna(dlg, "#2001 trip");
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna("#2001 trip"));
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_MEMO_NAME), "Anna Lind");
         EXPECT_FALSE(d.IsVisible(IDC_MEMO_DELETE));
@@ -340,19 +365,18 @@ TEST(PersonDlg, AddingAnEntryAppendsItToTheMemoText) {
         d.Type(IDC_MEMO_COMMENT, "party");
         d.Click(IDOK);
     });
-    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
         d.AccessKey('w');
         EXPECT_EQ(MemoList(d), (std::vector<std::string>{"2001 trip", "2005 party"}));
         d.Click(IDOK);
     });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_memo, "#2001 trip#2005 party");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->memo, "#2001 trip#2005 party");
 }
 
 TEST(PersonDlg, ChangingAndRemovingEntriesRebuildTheMemoText) {
     ScriptedRun run;
-    CPersonDlg dlg;
-    SetAnna(dlg, "#2001 trip#1998 ring");
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna("#2001 trip#1998 ring"));
     // The list shows '1998 ring' first; it becomes '1998 watch'.
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_MEMO_KEY), "1998");
@@ -367,7 +391,7 @@ TEST(PersonDlg, ChangingAndRemovingEntriesRebuildTheMemoText) {
         d.Click(IDC_MEMO_DELETE);
     });
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDC_MEMO_DELETE); });
-    const int result = RunPerson(dlg, run, [](DialogDriver& d) {
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
         d.DoubleClickItem(IDC_MEMO_LIST, 0);
         EXPECT_EQ(d.Text(IDC_MEMO_TEXT), " #2001 trip#1998 watch");
         EXPECT_EQ(MemoList(d), (std::vector<std::string>{"1998 watch", "2001 trip"}));
@@ -377,23 +401,23 @@ TEST(PersonDlg, ChangingAndRemovingEntriesRebuildTheMemoText) {
         EXPECT_TRUE(MemoList(d).empty());
         d.Click(IDOK);
     });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_memo, " ");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->memo, " ");
 }
 
 TEST(PersonDlg, CancellingTheMemoEntryDialogChangesNothing) {
     ScriptedRun run;
-    CPersonDlg dlg;
-    SetAnna(dlg, "#2001 trip#1998 ring");
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna("#2001 trip#1998 ring"));
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) {
         d.Clear(IDC_MEMO_COMMENT);
         d.Escape();
     });
-    RunPerson(dlg, run, [](DialogDriver& d) {
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
         d.DoubleClickItem(IDC_MEMO_LIST, 0);
         d.Click(IDOK);
     });
-    EXPECT_EQ(dlg.m_memo, "#2001 trip#1998 ring");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->memo, "#2001 trip#1998 ring");
 }
 
 // A memo text of exactly size characters: 150 entries that come back unchanged when split and
@@ -427,20 +451,19 @@ TEST(PersonDlg, RefusesAnEntryThatWouldMakeTheRecordTooLong) {
         if (!c.fits) {
             run.AnswerMessageBox(IDOK);
         }
-        CPersonDlg dlg;
-        SetAnna(dlg, full);
-        dlg.m_language = LanguageOfCode(c.language);
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language), Anna(full));
         run.OnDialog(IDD_MEMO_ENTRY, [&](DialogDriver& d) {
             d.Type(IDC_MEMO_KEY, "1");
             d.Type(IDC_MEMO_COMMENT, c.comment);
             d.Click(IDOK);
         });
-        RunPerson(dlg, run, [&](DialogDriver& d) {
+        const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
             d.Click(IDC_WRITE_MEMO);
             EXPECT_EQ(MemoList(d).size(), c.fits ? 152u : 151u);
             d.Click(IDOK);
         });
-        EXPECT_EQ(dlg.m_memo, c.fits ? full + "#1 " + c.comment : full);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->memo, c.fits ? full + "#1 " + c.comment : full);
         ASSERT_EQ(run.MessageBoxes().size(), c.fits ? 0u : 1u);
         if (!c.fits) {
             const ShownMessageBox& box = run.MessageBoxes()[0];
@@ -464,11 +487,10 @@ TEST(PersonDlg, RefusesAChangeThatWouldMakeTheRecordTooLongButAllowsRemoving) {
     const std::string full = MemoOfSize(kMaxMemoTextLength);
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
-    CPersonDlg dlg;
-    SetAnna(dlg, full);
+    CPersonDlg dlg(nullptr, Language::kEnglish, Anna(full));
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDOK); });
     run.OnDialog(IDD_MEMO_ENTRY, [](DialogDriver& d) { d.Click(IDC_MEMO_DELETE); });
-    RunPerson(dlg, run, [&](DialogDriver& d) {
+    const std::optional<PersonRecord> result = RunPerson(dlg, run, [&](DialogDriver& d) {
         d.DoubleClickItem(IDC_MEMO_LIST, 0);
         EXPECT_EQ(d.Text(IDC_MEMO_TEXT), full);
         EXPECT_EQ(MemoList(d).size(), 151u);
@@ -477,8 +499,9 @@ TEST(PersonDlg, RefusesAChangeThatWouldMakeTheRecordTooLongButAllowsRemoving) {
         d.Click(IDOK);
     });
     EXPECT_EQ(run.MessageBoxes().size(), 1u);
-    EXPECT_EQ(dlg.m_memo.size(), full.size() - 194);
-    EXPECT_EQ(dlg.m_memo.find(" #101 "), 0u);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->memo.size(), full.size() - 194);
+    EXPECT_EQ(result->memo.find(" #101 "), 0u);
 }
 
 TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
@@ -505,9 +528,7 @@ TEST(PersonDlg, HelpFollowsTheNameAsLastReadAndTheMemoList) {
         SCOPED_TRACE(std::string(1, c.language) + " '" + c.typedName + "' " + c.memo);
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CPersonDlg dlg;
-        dlg.m_language = LanguageOfCode(c.language);
-        dlg.m_memo = c.memo;
+        CPersonDlg dlg(nullptr, LanguageOfCode(c.language), {"", "", "", "", c.memo});
         RunPerson(dlg, run, [&](DialogDriver& d) {
             // Read only when the focus leaves the name field.
             if (!c.typedName.empty()) {
@@ -537,10 +558,8 @@ TEST(PersonDlg, TakesNamesInAnyScriptAndSaysWhyAPasteIsRefused) {
         SCOPED_TRACE(language);
         ScriptedRun run;
         run.AnswerMessageBox(IDOK);
-        CPersonDlg dlg;
-        SetAnna(dlg);
-        dlg.m_language = LanguageOfCode(language);
-        RunPerson(dlg, run, [](DialogDriver& d) {
+        CPersonDlg dlg(nullptr, LanguageOfCode(language), Anna());
+        const std::optional<PersonRecord> result = RunPerson(dlg, run, [](DialogDriver& d) {
             d.Clear(IDC_NAME);
             // Vietnamese typed with combining marks, as some input methods send it.
             d.Type(IDC_NAME, "Nguye\xCC\x82\xCC\x83n Łukasz Иван 王 Ζωή Zoë");
@@ -548,7 +567,8 @@ TEST(PersonDlg, TakesNamesInAnyScriptAndSaysWhyAPasteIsRefused) {
             QTest::keyClick(d.Widget(IDC_NAME), Qt::Key_V, Qt::ControlModifier);
             d.Click(IDOK);
         });
-        EXPECT_EQ(dlg.m_name, "Nguyễn Łukasz Иван 王 Ζωή Zoë");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->name, "Nguyễn Łukasz Иван 王 Ζωή Zoë");
         ASSERT_EQ(run.MessageBoxes().size(), 1u);
         ExpectWarning(run.MessageBoxes()[0],
                       std::string(Text(TextId::kInputRefused, LanguageOfCode(language))));

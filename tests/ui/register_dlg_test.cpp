@@ -55,11 +55,11 @@ TEST_P(StartUp, ShowsTheRegisterChronologicallyInTheStoredLanguage) {
         EXPECT_EQ(w.GetMenuDropDownText(1), c.norwegian ? "&Hjelp" : "Hel&p");
         EXPECT_EQ(w.GetMenuItemText(ID_FILE_LANGUAGE), c.norwegian ? "S&pråk" : "L&anguage");
         EXPECT_EQ(d.Caption(), "Jubelio");
-        EXPECT_EQ(w.GetDlgItem(IDC_SORT_CHRONOLOGICAL).GetCheck(), 1);
+        EXPECT_TRUE(w.GetDlgItem(IDC_SORT_CHRONOLOGICAL).GetCheck());
         for (int id : {IDC_SORT_ALPHABETICAL, IDC_SORT_DATE, IDC_SORT_AGE, IDC_REVERSE}) {
-            EXPECT_EQ(w.GetDlgItem(id).GetCheck(), 0) << id;
+            EXPECT_FALSE(w.GetDlgItem(id).GetCheck()) << id;
         }
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         EXPECT_EQ(w.GetListBox(IDC_DISPLAY_LIST).GetCurSel(), -1);
         EXPECT_EQ(d.FocusId(), IDC_DISPLAY_LIST);
         EXPECT_FALSE(d.IsVisible(IDC_IMPORT));
@@ -89,8 +89,8 @@ TEST_F(MainWindowTest, StartsEmptyAndEnglishWithoutRegisterOrSetting) {
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         EXPECT_EQ(w.GetListBox(IDC_DISPLAY_LIST).GetCount(), 0);
         EXPECT_EQ(d.Text(IDC_SORT_CHRONOLOGICAL), "&Chronological");
-        EXPECT_EQ(w.GetDlgItem(IDC_SORT_CHRONOLOGICAL).GetCheck(), 1);
-        EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), 0);
+        EXPECT_TRUE(w.GetDlgItem(IDC_SORT_CHRONOLOGICAL).GetCheck());
+        EXPECT_FALSE(w.GetDlgItem(IDC_REVERSE).GetCheck());
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -119,16 +119,16 @@ TEST_P(SortControls, RebuildInTheChosenOrderWithoutMarkingChanges) {
         }
         EXPECT_EQ(StoredRecords(w), c.order);
         EXPECT_EQ(ShownLines(w), LinesFor(c.order, k13Feb1999, 'E'));
-        EXPECT_EQ(w.GetDlgItem(c.button).GetCheck(), 1);
-        EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), c.reverse ? 1 : 0);
-        EXPECT_EQ(w.Model().Reverse(), c.reverse ? 1 : 0);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_TRUE(w.GetDlgItem(c.button).GetCheck());
+        EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), c.reverse);
+        EXPECT_EQ(w.Model().Reversed(), c.reverse);
+        EXPECT_FALSE(w.Dirty());
         if (c.reverse) {
             // A second click brings the forward order back.
             d.Click(IDC_REVERSE);
             std::vector<std::string> forwards(c.order.rbegin(), c.order.rend());
             EXPECT_EQ(StoredRecords(w), forwards);
-            EXPECT_EQ(w.GetDlgItem(IDC_REVERSE).GetCheck(), 0);
+            EXPECT_FALSE(w.GetDlgItem(IDC_REVERSE).GetCheck());
         }
         d.Escape();
     });
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, DayChangeRebuildsAtTheFirstTickOfTheNewDay) {
         platform::testing::FireTimers();
         EXPECT_EQ(StoredRecords(w), kOn15Feb);
         EXPECT_EQ(ShownLines(w), LinesFor(kOn15Feb, k15Feb1999, 'E'));
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         d.Escape();
     });
 }
@@ -196,10 +196,10 @@ TEST_F(MainWindowTest, ShownClockFieldsFollowTheClockAtEachTick) {
     SetClock(1999, 2, 14, 23, 59, 58);
     ScriptedRun run;
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+    RunMainWindow(run, dlg, [&run](CRegisterDlg&, DialogDriver& d) {
         const std::vector<int> fields = {IDC_CLOCK_YEAR, IDC_CLOCK_MONTH,  IDC_CLOCK_DAY,
                                          IDC_CLOCK_HOUR, IDC_CLOCK_MINUTE, IDC_CLOCK_SECOND};
-        w.ShowClockFields();
+        ShowClockFields(run, d);
         for (int id : fields) {
             EXPECT_TRUE(d.IsVisible(id)) << id;
             EXPECT_EQ(d.Text(id), "0") << id;
@@ -245,7 +245,7 @@ struct LanguageCase {
     std::vector<int> clicks; // radio buttons clicked in the dialog
     int button;              // how the dialog ends
     char result;
-    int dirty;
+    bool dirty;
 };
 
 class LanguageCommand : public MainWindowTest,
@@ -269,8 +269,10 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
         EXPECT_EQ(d.Text(IDC_LANGUAGE_PROMPT), startsNorwegian ? "Velg språk" : "Choose Language");
         EXPECT_EQ(d.Text(IDC_NORWEGIAN), startsNorwegian ? "&Norsk" : "&Norwegian");
         EXPECT_EQ(d.Text(IDC_ENGLISH_LABEL), startsNorwegian ? "Engelsk" : "&English");
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), startsNorwegian ? 1 : 0);
-        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck(), startsNorwegian ? 0 : 1);
+        // The radio button has no text of its own: the label beside it names it.
+        EXPECT_EQ(d.Text(IDC_ENGLISH), "");
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_NORWEGIAN).GetCheck(), startsNorwegian);
+        EXPECT_EQ(d.Dialog().GetDlgItem(IDC_ENGLISH).GetCheck(), !startsNorwegian);
         for (int id : c.clicks) {
             d.Click(id);
         }
@@ -286,12 +288,11 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
         const std::vector<std::string> alphabetical = {kAnna, kBob, kCecilie};
         EXPECT_EQ(StoredRecords(w), alphabetical);
         EXPECT_EQ(ShownLines(w), LinesFor(alphabetical, k13Feb1999, c.result));
-        EXPECT_EQ(w.GetDlgItem(IDC_SORT_ALPHABETICAL).GetCheck(), 1);
+        EXPECT_TRUE(w.GetDlgItem(IDC_SORT_ALPHABETICAL).GetCheck());
         EXPECT_EQ(d.Text(IDC_UNDO_ALL), norwegian ? "An&gre alt" : "&Undo all");
         EXPECT_EQ(d.Text(IDC_SORT_GROUP), norwegian ? "Sortering" : "Sort by");
         EXPECT_EQ(w.GetMenuDropDownText(0), norwegian ? "&Fil" : "&File");
         EXPECT_EQ(w.GetMenuItemText(ID_HELP_ABOUT), norwegian ? "&Om Jubelio" : "&About");
-        w.SetDirty(0); // the setting reaches the profile only by a write, tested elsewhere
         d.Escape();
     });
 }
@@ -299,12 +300,12 @@ TEST_P(LanguageCommand, TheLastClickDecidesOnOkAndCancelChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, LanguageCommand,
     ::testing::Values(
-        LanguageCase{"english_to_norwegian", std::nullopt, {IDC_NORWEGIAN}, IDOK, 'N', 1},
-        LanguageCase{"norwegian_to_english", "N", {IDC_ENGLISH}, IDOK, 'E', 1},
-        LanguageCase{"last_click_decides", "E", {IDC_ENGLISH, IDC_NORWEGIAN}, IDOK, 'N', 1},
-        LanguageCase{"ok_without_click_keeps_odd_code", "n", {}, IDOK, 'n', 1},
-        LanguageCase{"cancel_after_click", "E", {IDC_NORWEGIAN}, IDCANCEL, 'E', 0},
-        LanguageCase{"cancel_in_norwegian", "N", {IDC_ENGLISH}, IDCANCEL, 'N', 0}),
+        LanguageCase{"english_to_norwegian", std::nullopt, {IDC_NORWEGIAN}, IDOK, 'N', true},
+        LanguageCase{"norwegian_to_english", "N", {IDC_ENGLISH}, IDOK, 'E', true},
+        LanguageCase{"last_click_decides", "E", {IDC_ENGLISH, IDC_NORWEGIAN}, IDOK, 'N', true},
+        LanguageCase{"ok_without_click_keeps_odd_code", "n", {}, IDOK, 'n', true},
+        LanguageCase{"cancel_after_click", "E", {IDC_NORWEGIAN}, IDCANCEL, 'E', false},
+        LanguageCase{"cancel_in_norwegian", "N", {IDC_ENGLISH}, IDCANCEL, 'N', false}),
     CaseName);
 
 struct HelpCase {
@@ -398,7 +399,7 @@ TEST_F(MainWindowTest, HiddenImportAddsChronologicallyWithoutMarkingChanges) {
         const std::vector<std::string> expected = {kBob, "Erik#20 2 1990#", kAnna, kCecilie};
         EXPECT_EQ(StoredRecords(w), expected);
         EXPECT_EQ(ShownLines(w), LinesFor(expected, k13Feb1999, 'E'));
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -408,13 +409,12 @@ TEST_F(MainWindowTest, HiddenImportWithoutItsFileSaysSoAndGoesOn) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        w.InsertRecord(kAnna);
-        w.SetDirty(1);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kAnna});
         w.SendCommand(IDC_IMPORT);
         ASSERT_TRUE(w.HasWindow());
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kAnna});
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);

@@ -33,7 +33,7 @@ TEST_P(SaveButton, WritesTheRegisterAndTheLanguageEvenWithoutChanges) {
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 0);
+        EXPECT_FALSE(w.Dirty());
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, SaveButton,
 
 struct DirtyCase {
     const char* name;
-    int before;
+    bool before;
     std::function<void(ScriptedRun&)> dialogs;
     std::function<void(DialogDriver&)> act;
-    int after;
+    bool after;
 };
 
 class DirtyFlag : public MainWindowTest, public ::testing::WithParamInterface<DirtyCase> {};
@@ -66,10 +66,12 @@ TEST_P(DirtyFlag, FollowsTheEventsThatChangeOrSaveTheRegister) {
     }
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
-        w.SetDirty(c.before);
+        if (c.before) {
+            AddPeople(run, d, {kBob});
+        }
+        ASSERT_EQ(w.Dirty(), c.before);
         c.act(d);
         EXPECT_EQ(w.Dirty(), c.after);
-        w.SetDirty(0);
         d.Escape();
     });
 }
@@ -90,19 +92,20 @@ auto Menu(int command) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, DirtyFlag,
-    ::testing::Values(DirtyCase{"save_clears", 1, nullptr, Click(IDC_SAVE), 0},
-                      DirtyCase{"language_ok_sets", 0, ClickInDialog(IDD_LANGUAGE, IDOK),
-                                Menu(ID_FILE_LANGUAGE), 1},
-                      DirtyCase{"language_cancel_keeps", 0, ClickInDialog(IDD_LANGUAGE, IDCANCEL),
-                                Menu(ID_FILE_LANGUAGE), 0},
-                      DirtyCase{"undo_all_ok_keeps", 1, ClickInDialog(IDD_UNDO_ALL, IDOK),
-                                Click(IDC_UNDO_ALL), 1},
-                      DirtyCase{"undo_all_cancel_keeps", 1, ClickInDialog(IDD_UNDO_ALL, IDCANCEL),
-                                Click(IDC_UNDO_ALL), 1},
-                      DirtyCase{"exit_answered_no_keeps", 1, ClickInDialog(IDD_QUIT, IDCANCEL),
-                                Click(IDC_EXIT), 1},
-                      DirtyCase{"sort_keeps", 0, nullptr, Click(IDC_SORT_AGE), 0},
-                      DirtyCase{"reverse_keeps", 0, nullptr, Click(IDC_REVERSE), 0}),
+    ::testing::Values(DirtyCase{"save_clears", true, nullptr, Click(IDC_SAVE), false},
+                      DirtyCase{"language_ok_sets", false, ClickInDialog(IDD_LANGUAGE, IDOK),
+                                Menu(ID_FILE_LANGUAGE), true},
+                      DirtyCase{"language_cancel_keeps", false,
+                                ClickInDialog(IDD_LANGUAGE, IDCANCEL), Menu(ID_FILE_LANGUAGE),
+                                false},
+                      DirtyCase{"undo_all_ok_keeps", true, ClickInDialog(IDD_UNDO_ALL, IDOK),
+                                Click(IDC_UNDO_ALL), true},
+                      DirtyCase{"undo_all_cancel_keeps", true,
+                                ClickInDialog(IDD_UNDO_ALL, IDCANCEL), Click(IDC_UNDO_ALL), true},
+                      DirtyCase{"exit_answered_no_keeps", true, ClickInDialog(IDD_QUIT, IDCANCEL),
+                                Click(IDC_EXIT), true},
+                      DirtyCase{"sort_keeps", false, nullptr, Click(IDC_SORT_AGE), false},
+                      DirtyCase{"reverse_keeps", false, nullptr, Click(IDC_REVERSE), false}),
     CaseName);
 
 struct ExitCase {
@@ -133,7 +136,7 @@ TEST_P(ExitCommand, AsksAndOnYesEndsSavingOnlyUnsavedChanges) {
     CRegisterDlg dlg;
     RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         if (c.dirty) {
-            AddPerson(w, kAnna);
+            AddPeople(run, d, {kAnna});
         }
         if (c.fromMenu) {
             d.ChooseMenuItem(ID_FILE_EXIT);
@@ -141,14 +144,14 @@ TEST_P(ExitCommand, AsksAndOnYesEndsSavingOnlyUnsavedChanges) {
             d.Click(IDC_EXIT);
         }
         if (c.answer == IDCANCEL) {
-            EXPECT_EQ(w.Dirty(), c.dirty ? 1 : 0);
+            EXPECT_EQ(w.Dirty(), c.dirty);
             EXPECT_FALSE(fs::exists("data.jub"));
-            w.SetDirty(0);
+            // Closed now, the window saves its changes on the way out.
             d.Escape();
         }
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
-    const bool written = c.answer == IDOK && c.dirty;
+    const bool written = c.dirty;
     EXPECT_EQ(fs::exists("data.jub"), written);
     if (written) {
         EXPECT_EQ(ReadBytes("data.jub"), RegisterText({kAnna}));
@@ -175,9 +178,8 @@ class EndingWithoutQuestion : public MainWindowTest,
 TEST_P(EndingWithoutQuestion, SavesUnsavedChangesOnTheWayOut) {
     ScriptedRun run;
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kAnna);
-        AddPerson(w, kBob);
+    RunMainWindow(run, dlg, [&](CRegisterDlg&, DialogDriver& d) {
+        AddPeople(run, d, {kAnna, kBob});
         GetParam().end(d);
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -210,8 +212,8 @@ TEST_F(MainWindowTest, TerminationSignalCancelsTheDialogOnTopThenEndsAndSaves) {
         EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Dialog().Window()->isVisible(); }));
     });
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kAnna);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kAnna});
         d.ChooseMenuItem(ID_FILE_LANGUAGE);
         // The language dialog ended as by Cancel, which changes nothing.
         EXPECT_EQ(w.LanguageCode(), '\0');
@@ -247,13 +249,13 @@ TEST_P(UndoAll, BringsBackTheLastSaveAndStaysDirty) {
         d.Click(IDOK);
     });
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kBob);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kBob});
         d.Click(IDC_SORT_ALPHABETICAL);
         d.Click(IDC_UNDO_ALL);
         // Loaded in chronological order, whatever order is selected.
         EXPECT_EQ(StoredRecords(w), (std::vector<std::string>{kAnna, kCecilie}));
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         d.Escape();
     });
     ASSERT_EQ(run.MessageBoxes().size(), 1u);
@@ -277,11 +279,10 @@ TEST_F(MainWindowTest, UndoAllWithoutDataFileChangesNothing) {
     ScriptedRun run;
     run.OnDialog(IDD_UNDO_ALL, [](DialogDriver& d) { d.Click(IDOK); });
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kBob);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kBob});
         d.Click(IDC_UNDO_ALL);
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kBob});
-        w.SetDirty(0);
         d.Escape();
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
@@ -302,10 +303,10 @@ TEST_P(FailedSave, KeepsTheChangesAndRescuesThemWhenClosing) {
         run.AnswerMessageBox(IDOK);
     }
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kAnna);
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        AddPeople(run, d, {kAnna});
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 1);
+        EXPECT_TRUE(w.Dirty());
         d.Escape();
     });
     const auto& boxes = run.MessageBoxes();
@@ -340,8 +341,8 @@ TEST_F(MainWindowTest, FailedRescueSaysTheChangesAreLost) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        AddPerson(w, kAnna);
+    RunMainWindow(run, dlg, [&](CRegisterDlg&, DialogDriver& d) {
+        AddPeople(run, d, {kAnna});
         d.Escape();
     });
     const auto& boxes = run.MessageBoxes();
@@ -366,17 +367,20 @@ TEST_F(MainWindowTest, FullDiskLeavesTheOldFileWholeAndTheChangesUnsaved) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         // About 100 KiB of register for a disk of 64 KiB.
+        std::vector<std::string> people;
         for (int i = 0; i < 300; ++i) {
-            AddPerson(w, "Person " + std::to_string(i) + "#1 1 1950#" + std::string(330, 'm'));
+            people.push_back("Person " + std::to_string(i) + "#1 1 1950#" + std::string(330, 'm'));
         }
+        AddPeople(run, d, people);
         d.Click(IDC_SAVE);
-        EXPECT_EQ(w.Dirty(), 1);
-        w.SetDirty(0); // the rescue on closing is tested on its own
+        EXPECT_TRUE(w.Dirty());
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        // Closing fails the same way and rescues the register, which is tested on its own.
+        run.AnswerMessageBox(IDOK);
         d.Escape();
     });
-    ASSERT_EQ(run.MessageBoxes().size(), 1u);
     EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
                                                             platform::GetSystemErrorText(ENOSPC)));
     EXPECT_EQ(ReadBytes("data.jub"), old);
@@ -401,16 +405,18 @@ TEST_F(MainWindowTest, RegisterOnWriteProtectedMediumLoads) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [&backup](CRegisterDlg& w, DialogDriver& d) {
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kAnna});
-        EXPECT_TRUE(w.ReadRegisterFile(backup, false, true));
+        LoadBackup(run, d, backup, true);
+        EXPECT_TRUE(run.MessageBoxes().empty());
         EXPECT_EQ(StoredRecords(w), (std::vector<std::string>{kBob, kAnna}));
         // Saving there is refused by the medium and says so.
         d.Click(IDC_SAVE);
-        w.SetDirty(0);
+        ASSERT_EQ(run.MessageBoxes().size(), 1u);
+        // Closing is refused the same way and rescues the register, which is tested on its own.
+        run.AnswerMessageBox(IDOK);
         d.Escape();
     });
-    ASSERT_EQ(run.MessageBoxes().size(), 1u);
     EXPECT_EQ(run.MessageBoxes()[0].text, WriteErrorMessage(Language::kEnglish, "data.jub",
                                                             platform::GetSystemErrorText(EROFS)));
     fs::current_path(m_work);
@@ -421,8 +427,8 @@ TEST_F(MainWindowTest, UnreadableBackupIsReportedWithPathAndLeavesTheRegister) {
     ScriptedRun run;
     run.AnswerMessageBox(IDOK);
     CRegisterDlg dlg;
-    RunMainWindow(run, dlg, [](CRegisterDlg& w, DialogDriver& d) {
-        EXPECT_FALSE(w.ReadRegisterFile("missing.jub", true, true));
+    RunMainWindow(run, dlg, [&](CRegisterDlg& w, DialogDriver& d) {
+        LoadBackup(run, d, "missing.jub", false);
         EXPECT_EQ(StoredRecords(w), std::vector<std::string>{kAnna});
         d.Escape();
     });

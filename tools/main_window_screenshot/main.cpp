@@ -1,8 +1,10 @@
 // Takes the README's pictures: a few people in a fresh working directory, a fixed day, the
 // window grabbed on the offscreen platform and written as PNG. --norwegian starts the program in
 // Norwegian; --person takes the person dialog of someone with a memo list instead; --enlarged
-// takes the main window enlarged, with a register too long for it and one name wider than it.
-//   main_window_screenshot [--norwegian] [--person | --enlarged] <output.png>
+// takes the main window enlarged, with a register too long for it and one name wider than it;
+// --find TEXT (with --enlarged) runs Find for TEXT from the top and takes the window with the
+// person found selected and the Find dialog, opened again, in front of it.
+//   main_window_screenshot [--norwegian] [--person | --enlarged [--find TEXT]] <output.png>
 #include "platform/clock.h"
 #include "platform/list_box.h"
 #include "platform/test_hooks.h"
@@ -10,6 +12,7 @@
 #include "ui/register_dlg.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     bool norwegian = false;
     bool person = false;
     bool enlarged = false;
+    const char* findText = nullptr;
     const char* outputArg = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
             person = true;
         } else if (arg == "--enlarged") {
             enlarged = true;
+        } else if (arg == "--find" && i + 1 < argc) {
+            findText = argv[++i];
         } else if (!outputArg && !arg.starts_with("-")) {
             outputArg = argv[i];
         } else {
@@ -41,8 +47,9 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (!outputArg || (person && enlarged)) {
-        std::fprintf(stderr, "usage: %s [--norwegian] [--person | --enlarged] <output.png>\n",
+    if (!outputArg || (person && enlarged) || (findText && !enlarged)) {
+        std::fprintf(stderr,
+                     "usage: %s [--norwegian] [--person | --enlarged [--find TEXT]] <output.png>\n",
                      argv[0]);
         return 2;
     }
@@ -82,8 +89,9 @@ int main(int argc, char** argv) {
                  << 1 + (i * 11) % 28 << ' ' << 1 + (i * 5) % 12 << ' ' << 1940 + (i * 7) % 70
                  << "#\r\n";
         }
-        data
-            << "1001:Maria Magdalena Kristiansen-Wilhelmsen Ytterst\xF8yl Bergersen#16 2 1958#\r\n";
+        data << "1001:Maria Magdalena Kristiansen-Wilhelmsen Ytterst\xF8yl Bergersen#16 2 1958#\r\n"
+                "1001:Sigrid \xD8"
+                "deg\xE5rd#20 12 1948#\r\n";
     }
     data.close();
     jubelio::platform::SystemTime today;
@@ -94,7 +102,35 @@ int main(int argc, char** argv) {
     jubelio::platform::SetClockForTesting(today);
 
     bool saved = false;
+    int findDialogs = 0;
+    QWidget* mainWindow = nullptr;
     jubelio::platform::detail::SetDialogOpenedHook([&](jubelio::platform::CDialog& dialog) {
+        if (dialog.Template()->id == jubelio::IDD_FIND) {
+            if (++findDialogs == 1) {
+                dialog.GetDlgItem(jubelio::IDC_FIND_TEXT).SetWindowText(findText);
+                dialog.SendCommand(jubelio::platform::IDOK);
+                return;
+            }
+            // The dialog as it stands in front of the window, with a frame and its caption.
+            QApplication::processEvents();
+            QPixmap shot = mainWindow->grab();
+            const QPixmap find = dialog.Window()->grab();
+            const int titleHeight = 22;
+            const QRect frame(shot.width() - find.width() - 48, 72, find.width() + 1,
+                              find.height() + titleHeight + 1);
+            QPainter painter(&shot);
+            painter.fillRect(frame, mainWindow->palette().color(QPalette::Mid));
+            painter.setPen(mainWindow->palette().color(QPalette::WindowText));
+            painter.drawText(frame.adjusted(8, 0, 0, -find.height() - 1),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromStdString(dialog.GetWindowText()));
+            painter.drawPixmap(frame.left() + 1, frame.top() + titleHeight + 1, find);
+            painter.drawRect(frame);
+            painter.end();
+            saved = shot.save(QString::fromStdString(output.string()), "PNG");
+            dialog.EndDialog(jubelio::platform::IDCANCEL);
+            return;
+        }
         if (person && dialog.Template()->id == jubelio::IDD_REGISTER) {
             // Edit the person with a memo list; the person dialog then comes here itself.
             jubelio::platform::ListBox& list = dialog.GetListBox(jubelio::IDC_DISPLAY_LIST);
@@ -112,6 +148,13 @@ int main(int argc, char** argv) {
             window->resize(960, 640);
         }
         QApplication::processEvents();
+        if (findText) {
+            mainWindow = window;
+            dialog.SendCommand(jubelio::ID_FILE_FIND);
+            dialog.SendCommand(jubelio::ID_FILE_FIND);
+            dialog.EndDialog(jubelio::platform::IDCANCEL);
+            return;
+        }
         saved = window->grab().save(QString::fromStdString(output.string()), "PNG");
         dialog.EndDialog(jubelio::platform::IDCANCEL);
     });

@@ -1,6 +1,6 @@
 // The insertion rules of the four display orders and the rebuild that runs every record through
 // them again. Each rule walks the store and parses every record it passes; nothing is cached.
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include "core/display_line.h"
 #include "core/record.h"
@@ -18,11 +18,13 @@ struct DateNumbers {
     int day;
     int month;
     int year;
+    bool hasYear;
 };
 
 DateNumbers NumbersOf(std::string_view record) {
     const PersonRecord person = ParseRecord(record);
-    return {NumberOf(person.day), NumberOf(person.month), NumberOf(person.year)};
+    return {NumberOf(person.day), NumberOf(person.month), NumberOf(person.year),
+            HasYear(person.year)};
 }
 
 // Character by character by their alphabetical weights; a text that ends first is smaller.
@@ -68,12 +70,26 @@ const std::string& RecordAtOrLast(const RegisterLists& lists, std::size_t i) {
 
 } // namespace
 
+SortOrder OrderOfSortMode(int sortMode) {
+    switch (sortMode) {
+    case kSortAlphabetical:
+        return SortOrder::kAlphabetical;
+    case kSortDate:
+        return SortOrder::kDate;
+    case kSortAge:
+        return SortOrder::kAge;
+    default:
+        return SortOrder::kChronological;
+    }
+}
+
 bool IsSamePerson(std::string_view a, std::string_view b) {
     const PersonRecord first = ParseRecord(a);
     const PersonRecord second = ParseRecord(b);
     return first.name == second.name && NumberOf(first.day) == NumberOf(second.day) &&
            NumberOf(first.month) == NumberOf(second.month) &&
-           NumberOf(first.year) == NumberOf(second.year);
+           NumberOf(first.year) == NumberOf(second.year) &&
+           HasYear(first.year) == HasYear(second.year);
 }
 
 void InsertRecord(RegisterLists& lists, std::string record, std::string line, int sortMode,
@@ -123,16 +139,22 @@ void InsertByDate(RegisterLists& lists, std::string record, std::string line, in
     std::size_t i = 0;
     for (; i < count; ++i) {
         const DateNumbers other = NumbersOf(lists.Record(i));
-        // Positive when the existing record belongs after the new one.
-        int order = yearsCount ? CompareNumbers(other.year, born.year) : 0;
-        if (order == 0) {
-            order = CompareNumbers(other.month, born.month);
-        }
-        if (order == 0) {
-            order = CompareNumbers(other.day, born.day);
-        }
-        if (reverse != 0) {
-            order = -order;
+        // Positive when the existing record belongs after the new one. Of two people of whom one
+        // has no year, the one with the year comes first in both directions.
+        int order = 0;
+        if (yearsCount && other.hasYear != born.hasYear) {
+            order = other.hasYear ? -1 : 1;
+        } else {
+            order = yearsCount ? CompareNumbers(other.year, born.year) : 0;
+            if (order == 0) {
+                order = CompareNumbers(other.month, born.month);
+            }
+            if (order == 0) {
+                order = CompareNumbers(other.day, born.day);
+            }
+            if (reverse != 0) {
+                order = -order;
+            }
         }
         if (order > 0) {
             break;

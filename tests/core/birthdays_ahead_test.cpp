@@ -1,15 +1,18 @@
 // The days to the next birthday against the window's own lines: walking day by day, the birthday
 // is the day the line congratulates, or the day after its "in 1 day".
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 
 #include "core/display_line.h"
-#include "core/display_order.h"
+#include "core/record.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 Date NextDay(Date d) {
@@ -103,6 +106,22 @@ TEST(BirthdaysAhead, UpcomingKeepsTheListOrderAndTheLimit) {
     EXPECT_EQ(within(366).size(), 3u);
 }
 
+// The age reached, and none for someone whose year text is empty (not the age from the year 0).
+TEST(BirthdaysAhead, UpcomingGivesNoAgeWithoutAYear) {
+    const Date today{2027, 3, 1};
+    RegisterLists lists;
+    for (const char* record : {"Year#1 3 1990#", "Zero#2 3 0#", "None#29 2 #"}) {
+        InsertChronological(lists, record, MakeDisplayLine(record, today, Language::kEnglish), 0,
+                            today);
+    }
+    std::map<std::string, std::optional<std::int64_t>> ages;
+    for (const UpcomingBirthday& person : UpcomingBirthdays(lists, today, 1)) {
+        ages[std::string(ParseRecordView(lists.Record(person.index)).name)] = person.age;
+    }
+    EXPECT_EQ(ages, (std::map<std::string, std::optional<std::int64_t>>{
+                        {"Year", 37}, {"Zero", 2027}, {"None", std::nullopt}}));
+}
+
 // Around 29 February of a common and a leap year, in both languages: the person born on it is
 // congratulated on 1 March of the common year with the age reached, after those the window
 // congratulates.
@@ -162,4 +181,4 @@ TEST(BirthdaysAhead, UpcomingLinesAroundTheLeapDay) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

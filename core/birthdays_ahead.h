@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 // Day and month of a record when they name a day of some year (29 February included).
 struct Birthday {
@@ -45,8 +45,9 @@ struct UpcomingBirthday {
 // the lists' order; records without a real birthday are left out.
 std::vector<UpcomingBirthday> UpcomingBirthdays(const RegisterLists& lists, Date today, int days);
 
-// Their lines: the window's line, and on the birthday the congratulation with the age reached.
+// Their lines: the window's line, and on the birthday the congratulation with the age reached
+// (without an age for someone whose year of birth is not known).
 std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, int days,
                                        Language language);
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 class CharsetDecoder {
 public:
@@ -27,4 +27,4 @@ private:
     std::map<std::string, iconv_t, std::less<>> m_open; // by upper-case name; failed ones too
 };
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -1,12 +1,14 @@
 // A name is handed to iconv only when it is made of the letters, digits and punctuation that
 // character set names use: iconv reads "//" in a name as conversion options.
-#include "cli/charset_decoder.h"
+#include "storage/charset_decoder.h"
+
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -76,7 +78,12 @@ std::optional<std::string> CharsetDecoder::ToUtf8(std::string_view charset,
         }
     }
     out.resize(out.size() - outLeft);
+    // glibc's iconv passes through what old UTF-8 allowed beyond U+10FFFF (a lead byte from 0xF5
+    // on) when it converts from UTF-8 itself: such bytes are not text either.
+    if (!IsUtf8(out)) {
+        return std::nullopt;
+    }
     return out;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -5,17 +5,16 @@
 // case; a group prefix ("item1.") is ignored. Cards may nest (a 2.1 AGENT holds a whole card):
 // each BEGIN:VCARD opens a card and each END:VCARD closes the innermost open one, so a card that
 // never ends (a file cut off, a card without its END) is told apart from the cards after it.
-#include "cli/vcard_reader.h"
+#include "storage/vcard_reader.h"
 
-#include "cli/charset_decoder.h"
-#include "core/calendar.h"
 #include "core/outside_text.h"
 #include "core/utf8.h"
+#include "storage/charset_decoder.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -298,6 +297,20 @@ void PutName(VCardContact& contact, const OpenCard& card) {
     }
 }
 
+// The year BDAY's X-APPLE-OMIT-YEAR parameter names, written with a value or (vCard 2.1) alone.
+std::optional<int> PlaceholderYearOf(const Property& property) {
+    constexpr std::string_view kName = "X-APPLE-OMIT-YEAR";
+    for (const std::string& param : property.params) {
+        if (param == kName) {
+            return OmittedYearOf("");
+        }
+        if (param.starts_with(kName) && param.size() > kName.size() && param[kName.size()] == '=') {
+            return OmittedYearOf(std::string_view(param).substr(kName.size() + 1));
+        }
+    }
+    return std::nullopt;
+}
+
 // The cards of a file, fed one logical line at a time.
 class CardReader {
 public:
@@ -337,6 +350,7 @@ public:
             card.n = NameOf(property, m_charsets, true);
         } else if (property.name == "BDAY" && contact.birthday.empty()) {
             contact.birthday = std::string(property.value);
+            contact.omittedYear = PlaceholderYearOf(property);
         }
         return true;
     }
@@ -364,19 +378,6 @@ private:
     std::vector<OpenCard> m_open; // the innermost last
     bool m_seenFirst = false;
 };
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int Digits(std::string_view text) {
-    int value = 0;
-    for (char c : text) {
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 } // namespace
 
@@ -414,49 +415,4 @@ std::optional<std::vector<VCardContact>> ReadVCards(std::string_view text) {
     return cards.Finish();
 }
 
-std::optional<BirthDate> ParseBirthDate(std::string_view value) {
-    const auto time = value.find('T');
-    std::string_view date = value.substr(0, time);
-    while (!date.empty() && (date.back() == ' ' || date.back() == '\t')) {
-        date.remove_suffix(1);
-    }
-    BirthDate birth;
-    std::string compact;
-    if (date.starts_with("--")) {
-        date.remove_prefix(2);
-        for (char c : date) {
-            if (c != '-') {
-                compact.push_back(c);
-            }
-        }
-        if (compact.size() != 4 || !AllDigits(compact) ||
-            !(date.size() == 4 || (date.size() == 5 && date[2] == '-'))) {
-            return std::nullopt;
-        }
-        birth.month = Digits(std::string_view(compact).substr(0, 2));
-        birth.day = Digits(std::string_view(compact).substr(2, 2));
-    } else {
-        const bool dashed = date.size() == 10 && date[4] == '-' && date[7] == '-';
-        if (dashed) {
-            compact = std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
-                      std::string(date.substr(8, 2));
-        } else {
-            compact = std::string(date);
-        }
-        if (compact.size() != 8 || !AllDigits(compact)) {
-            return std::nullopt;
-        }
-        birth.year = Digits(std::string_view(compact).substr(0, 4));
-        birth.month = Digits(std::string_view(compact).substr(4, 2));
-        birth.day = Digits(std::string_view(compact).substr(6, 2));
-        birth.hasYear = true;
-    }
-    const int lengthYear = birth.hasYear ? birth.year : 4;
-    if (birth.month < 1 || birth.month > 12 || birth.day < 1 ||
-        birth.day > MonthLength(lengthYear, birth.month)) {
-        return std::nullopt;
-    }
-    return birth;
-}
-
-} // namespace jubelio::cli
+} // namespace jubelio

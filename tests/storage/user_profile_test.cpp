@@ -1,9 +1,10 @@
-// The settings profile: reading, writing and keeping what the program does not own.
-#include "platform/profile.h"
+// The user's settings profile, jubelio.ini in the configuration folder: reading, writing and
+// keeping what the program does not own.
+#include "storage/settings_profile.h"
+
+#include "storage_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,14 +13,22 @@
 #include <optional>
 #include <string>
 
-namespace jubelio::platform {
+namespace jubelio {
 namespace {
+
+// The value in the user's profile, or the default; storing one there.
+std::string GetProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue) {
+    return ReadProfileValue(SettingsProfilePath(), section, key, defaultValue);
+}
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+    return WriteProfileValue(SettingsProfilePath(), section, key, value);
+}
 
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        m_dir = m_home.path().toStdString();
+        m_dir = m_home.Path();
         setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
     }
     void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
@@ -36,7 +45,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    QTemporaryDir m_home;
+    test::TempDir m_home;
     std::string m_dir;
 };
 
@@ -143,7 +152,7 @@ TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
         } else {
             unsetenv("XDG_CONFIG_HOME");
         }
-        EXPECT_EQ(ProfilePath(), c.expected);
+        EXPECT_EQ(SettingsProfilePath(), c.expected);
     }
     unsetenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "E"));
@@ -153,4 +162,4 @@ TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
 }
 
 } // namespace
-} // namespace jubelio::platform
+} // namespace jubelio

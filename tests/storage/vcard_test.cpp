@@ -1,16 +1,17 @@
 // The vCard reader on hand-made files in the shapes phones, Thunderbird and KDE write (2.1 with
 // quoted-printable and character sets, 3.0 folded, 4.0), and the import through the insertion
 // rules.
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
+#include "storage/vcard_reader.h"
 
-#include "cli/ics_export.h"
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
 #include "core/record.h"
 #include "core/record_keys.h"
+#include "res/import_report.h"
+#include "storage/ics_export.h"
 #include "storage/register_file.h"
+#include "tests/support/literal_order.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include <random>
 #include <set>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 std::vector<VCardContact> ReadSample(std::string_view file) {
@@ -232,8 +233,8 @@ TEST(VCardReader, CardsThatNeverEndAndCardsInsideCards) {
         EXPECT_EQ(contacts[i].ended, expected[i].ended);
     }
 
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, contacts, {2026, 1, 1}, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, contacts);
     EXPECT_EQ(ImportReport(result, Language::kEnglish),
               "Added: 2\n"
               "Already there: 0\n"
@@ -288,11 +289,22 @@ TEST(VCardReader, UnknownEncodingLeavesTheNameUndecoded) {
     EXPECT_FALSE((*contacts)[0].nameDecoded);
 }
 
+// glibc's iconv takes the old UTF-8's lead bytes from 0xF5 on as UTF-8; they are no text.
+TEST(VCardReader, BytesBeyondUnicodeInAUtf8NameLeaveItUndecoded) {
+    const auto contacts =
+        ReadVCards("BEGIN:VCARD\nFN;CHARSET=\"utf-8\":Zo\xC3\xAB\xF5\xBA\xB1\xBB\nEND:VCARD\n");
+    ASSERT_TRUE(contacts);
+    ASSERT_EQ(contacts->size(), 1u);
+    EXPECT_FALSE((*contacts)[0].nameDecoded);
+    EXPECT_EQ((*contacts)[0].name, "Zo\xC3\xAB\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(VCardReader, BirthDates) {
     struct Case {
         const char* text;
         std::optional<std::array<int, 3>> date; // year, month, day
         bool hasYear;
+        std::optional<int> omittedYear = std::nullopt; // as X-APPLE-OMIT-YEAR names it
     };
     const std::vector<Case> cases = {
         {"1962-03-07", std::array{1962, 3, 7}, true},
@@ -309,10 +321,20 @@ TEST(VCardReader, BirthDates) {
         {"1962-03", std::nullopt, false},
         {"circa 1800", std::nullopt, false},
         {"", std::nullopt, false},
+        {"--0229", std::array{0, 2, 29}, false},
+        {"--0230", std::nullopt, false},
+        // Apple's placeholder year is no year, whichever year the parameter names.
+        {"1604-04-07", std::array{0, 4, 7}, false, 1604},
+        {"16040407", std::array{0, 4, 7}, false, 1604},
+        {"1604-02-29", std::array{0, 2, 29}, false, 1604},
+        {"1900-02-29", std::array{0, 2, 29}, false, 1900},
+        {"1900-02-30", std::nullopt, false, 1900},
+        {"1990-03-15", std::array{1990, 3, 15}, true, 1604},
+        {"1604-04-07", std::array{1604, 4, 7}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = ParseBirthDate(c.text);
+        const auto parsed = ParseBirthDate(c.text, c.omittedYear);
         ASSERT_EQ(parsed.has_value(), c.date.has_value());
         if (parsed) {
             EXPECT_EQ((std::array{parsed->year, parsed->month, parsed->day}), *c.date);
@@ -321,13 +343,56 @@ TEST(VCardReader, BirthDates) {
     }
 }
 
+// X-APPLE-OMIT-YEAR as Apple's address books and the CardDAV servers they sync with write it:
+// with a year, quoted or not, or (vCard 2.1) alone, which names 1604.
+TEST(VCardReader, TheYearThatXAppleOmitYearNames) {
+    const auto contacts =
+        Read("BEGIN:VCARD\nFN:A\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\nEND:VCARD\n"
+             "BEGIN:VCARD\nFN:B\nbday;x-apple-omit-year=\"1900\";VALUE=date:1900-"
+             "02-29\nEND:VCARD\n"
+             "BEGIN:VCARD\nVERSION:2.1\nFN:C\nBDAY;X-APPLE-OMIT-YEAR:16041130\n"
+             "END:VCARD\n"
+             "BEGIN:VCARD\nFN:D\nBDAY;X-APPLE-OMIT-YEAR=yes:1604-01-01\nEND:VCARD\n"
+             "BEGIN:VCARD\nFN:E\nBDAY:1604-04-07\nEND:VCARD\n");
+    const std::vector<std::optional<int>> expected = {1604, 1900, 1604, 1604, std::nullopt};
+    ASSERT_EQ(contacts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(contacts[i].omittedYear, expected[i]) << contacts[i].name;
+    }
+    EXPECT_EQ(contacts[1].birthday, "1900-02-29");
+}
+
+// The three forms of a birthday without a year: vCard 4.0's --MMDD and --MM-DD and Apple's
+// placeholder year. Each person is added with an empty year text, once, and is not the person of
+// the same name and date in the year 0 or in a real year.
+TEST(VCardImport, BirthdaysWithoutAYearInTheirThreeForms) {
+    const std::string file = "BEGIN:VCARD\nVERSION:4.0\nFN:Ada Berg\nBDAY:--0415\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:4.0\nFN:Bo Lie\nBDAY:--02-29\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:3.0\nFN:Forrest Gump\n"
+                             "BDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\nEND:VCARD\n"
+                             "BEGIN:VCARD\nVERSION:3.0\nFN:Cy Dahl\n"
+                             "BDAY;X-APPLE-OMIT-YEAR=1604:1990-03-15\nEND:VCARD\n";
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    model.Load({"Ada Berg#15 4 0#", "Forrest Gump#7 4 1604#"}, RegisterModel::LoadMode::kReplace);
+    const ImportResult result = ImportContacts(model, Read(file));
+    EXPECT_EQ(result.added, 4);
+    EXPECT_TRUE(result.refused.empty());
+    const std::set<std::string> records(model.Lists().RecordsBySlot().begin(),
+                                        model.Lists().RecordsBySlot().end());
+    EXPECT_EQ(records, (std::set<std::string>{"Ada Berg#15 4 0#", "Forrest Gump#7 4 1604#",
+                                              "Ada Berg#15 4 #", "Bo Lie#29 2 #",
+                                              "Forrest Gump#7 4 #", "Cy Dahl#15 3 1990#"}));
+    const ImportResult again = ImportContacts(model, Read(file));
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.alreadyThere, 4);
+}
+
 TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     const Date today{2026, 12, 14};
-    RegisterLists lists;
+    RegisterModel model(today, Language::kNorwegian);
     // Already in the register, with the date written as the person dialog may store it.
     const std::string existing = "Per Olsen, junior#29 02 1960# #1990 ring";
-    InsertChronological(lists, existing, MakeDisplayLine(existing, today, Language::kNorwegian), 0,
-                        today);
+    model.Load({existing}, RegisterModel::LoadMode::kReplace);
 
     std::vector<VCardContact> contacts;
     for (const char* file : {"phone-2.1.vcf", "thunderbird-3.0.vcf", "kde-4.0.vcf"}) {
@@ -338,10 +403,11 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
     contacts.push_back({"Hash # Name", "19620307", true});
     contacts.push_back(contacts[0]); // the same person twice in the file
 
-    const ImportResult result = ImportContacts(lists, contacts, today, Language::kNorwegian);
-    EXPECT_EQ(result.added, 5);
+    const ImportResult result = ImportContacts(model, contacts);
+    const RegisterLists& lists = model.Lists();
+    EXPECT_EQ(result.added, 7);
     EXPECT_EQ(result.alreadyThere, 2);
-    ASSERT_EQ(lists.Count(), 6u);
+    ASSERT_EQ(lists.Count(), 8u);
 
     std::vector<std::string> records;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
@@ -358,31 +424,31 @@ TEST(VCardImport, AddsThroughTheInsertionRulesAndListsTheRest) {
         std::string("张伟#1 1 1985#"),
         existing,
         std::string("Bjørn Ødegård#7 3 1962#"),
+        // Birthdays without a year (--04-12, --0412) keep an empty year text.
+        std::string("Mona Dag#12 4 #"),
+        std::string("Lise Uten År#12 4 #"),
         longName + "#14 7 1980#",
     };
     EXPECT_EQ(records, expected);
 
     const std::string report = ImportReport(result, Language::kNorwegian);
-    EXPECT_EQ(report, "Lagt til: 5\n"
+    EXPECT_EQ(report, "Lagt til: 7\n"
                       "Fantes fra før: 2\n"
                       "Ikke lagt til:\n"
                       "  Kari Berg (linje 14): uten fødselsdag\n"
-                      "  Lise Uten År (linje 15): fødselsdag uten år\n"
                       "  Gammel Tekst (linje 11): fødselsdagen kan ikke leses\n"
-                      "  Mona Dag (linje 16): fødselsdag uten år\n"
                       "  -: uten navn\n"
                       "  Hash # Name: navnet har tegn registeret ikke kan lagre\n");
     EXPECT_TRUE(ImportReport(result, Language::kEnglish)
-                    .starts_with("Added: 5\nAlready there: 2\nNot added:\n"));
+                    .starts_with("Added: 7\nAlready there: 2\nNot added:\n"));
 }
 
 TEST(VCardImport, LongNamesAreCutAsNewCutsThem) {
-    RegisterLists lists;
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
     const std::string name(250, 'n');
-    const ImportResult result =
-        ImportContacts(lists, {{name, "1962-03-07", true}}, {2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, {{name, "1962-03-07", true}});
     ASSERT_EQ(result.added, 1);
-    EXPECT_EQ(lists.Record(0), std::string(kMaxNameLength, 'n') + "#7 3 1962#");
+    EXPECT_EQ(model.Record(0), std::string(kMaxNameLength, 'n') + "#7 3 1962#");
 }
 
 TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
@@ -395,9 +461,9 @@ TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Fay\xE2\x80\xA8Gil\xC2\x85Hal\r\nBDAY:19730404\r\n"
         "END:VCARD\r\n";
     const auto contacts = Read(file);
-    const Date today{2026, 1, 1};
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, contacts, today, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const RegisterLists& lists = model.Lists();
+    const ImportResult result = ImportContacts(model, contacts);
     EXPECT_EQ(result.added, 4);
     EXPECT_TRUE(result.refused.empty());
     std::set<std::string> records;
@@ -418,7 +484,7 @@ TEST(VCardImport, LineBreaksInANameBecomeBlanksAndNeverARecordOfTheirOwn) {
     }
     EXPECT_EQ(lines, 4u);
 
-    const ImportResult again = ImportContacts(lists, contacts, today, Language::kEnglish);
+    const ImportResult again = ImportContacts(model, contacts);
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyThere, 4);
 }
@@ -434,10 +500,10 @@ TEST(VCardImport, ControlCharactersAreRefusedAndNamed) {
                              "BEGIN:VCARD\nFN:Fay\x7F\nBDAY:19700101\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Gil\tHal\nBDAY:19700101\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Ida\x81\xF8\nBDAY:19700101\nEND:VCARD\n";
-    RegisterLists lists;
-    const ImportResult result = ImportContacts(lists, Read(file), {2026, 1, 1}, Language::kEnglish);
+    RegisterModel model({2026, 1, 1}, Language::kEnglish);
+    const ImportResult result = ImportContacts(model, Read(file));
     EXPECT_EQ(result.added, 0);
-    EXPECT_EQ(lists.Count(), 0u);
+    EXPECT_EQ(model.Count(), 0u);
     const std::vector<char32_t> expected = {0x1B, 0x07, 0x00, 0x9B, 0x7F, 0x09, 0x81};
     ASSERT_EQ(result.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -465,19 +531,17 @@ TEST(VCardImport, ReimportingTheSameFileAddsNobody) {
     const std::string file = "BEGIN:VCARD\nFN:Ada Berg\nBDAY:1990-06-15\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Ida Berg\nBDAY:1990-06-15\nEND:VCARD\n"
                              "BEGIN:VCARD\nFN:Per Lund\nBDAY:1980-01-01\nEND:VCARD\n";
-    const Date today{2026, 3, 1};
-    RegisterLists lists;
-    const std::string existing = "Ola Berg#15 6 1990#";
-    lists.Insert(0, existing, MakeDisplayLine(existing, today, Language::kEnglish));
+    RegisterModel model({2026, 3, 1}, Language::kEnglish);
+    model.Load({"Ola Berg#15 6 1990#"}, RegisterModel::LoadMode::kReplace);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const ImportResult result = ImportContacts(lists, Read(file), today, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, Read(file));
         EXPECT_EQ(result.added, round == 0 ? 3 : 0);
         EXPECT_EQ(result.alreadyThere, round == 0 ? 0 : 3);
-        EXPECT_EQ(lists.Count(), 4u);
+        EXPECT_EQ(model.Count(), 4u);
     }
     // So the calendar holds every person once, each with a UID of its own.
-    const std::string calendar = ComposeCalendar(lists, false, "20260301T000000Z").text;
+    const std::string calendar = ComposeCalendar(model.Lists(), false, "20260301T000000Z").text;
     std::set<std::string> uids;
     for (auto at = calendar.find("UID:"); at != std::string::npos;
          at = calendar.find("UID:", at + 1)) {
@@ -487,7 +551,8 @@ TEST(VCardImport, ReimportingTheSameFileAddsNobody) {
 }
 
 // Against the chronological rule applied one contact at a time, after a look for the same person
-// through the whole register: equal lists, on registers in that order and in any order.
+// through the whole register: equal lists, on registers in that order and in any of the others,
+// forwards and reversed.
 TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
     std::mt19937 random(20261214);
     const auto pick = [&random](int from, int to) {
@@ -501,18 +566,16 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
     for (int round = 0; round < 500; ++round) {
         SCOPED_TRACE(round);
         const Date today{2000, pick(1, 3), pick(1, 3)};
-        const bool inOrder = pick(0, 1) == 1;
-        RegisterLists before;
+        RegisterModel model(today, Language::kEnglish);
+        std::vector<std::string> loaded;
         for (int i = pick(0, 12); i > 0; --i) {
-            const std::string r = record();
-            std::string line = MakeDisplayLine(r, today, Language::kEnglish);
-            if (inOrder) {
-                InsertChronological(before, r, std::move(line), 0, today);
-            } else {
-                before.Insert(static_cast<std::size_t>(pick(0, static_cast<int>(before.Count()))),
-                              r, std::move(line));
-            }
+            loaded.push_back(record());
         }
+        model.SetReversed(pick(0, 1) == 1);
+        model.Load(loaded, RegisterModel::LoadMode::kReplace);
+        model.SetOrder(static_cast<SortOrder>(pick(0, 3)));
+        model.Rebuild();
+        const RegisterLists& before = model.Lists();
         std::vector<VCardContact> contacts;
         for (int i = pick(0, 12); i > 0; --i) {
             const PersonRecord person = ParseRecord(record());
@@ -533,14 +596,14 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
                 there = there || IsSamePerson(r, expected.Record(i));
             }
             if (!there) {
-                InsertChronological(expected, r, MakeDisplayLine(r, today, Language::kEnglish), 0,
-                                    today);
+                InsertChronological(expected, r, MakeDisplayLine(r, today, Language::kEnglish),
+                                    model.Reversed() ? 1 : 0, today);
                 ++added;
             }
         }
 
-        RegisterLists lists = before;
-        const ImportResult result = ImportContacts(lists, contacts, today, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, contacts);
+        const RegisterLists& lists = model.Lists();
         EXPECT_EQ(result.added, added);
         EXPECT_EQ(result.added + result.alreadyThere, static_cast<int>(contacts.size()));
         ASSERT_EQ(lists.Count(), expected.Count());
@@ -552,4 +615,4 @@ TEST(VCardImport, PlacesAsTheChronologicalRuleOneByOne) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

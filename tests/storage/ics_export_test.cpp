@@ -1,10 +1,10 @@
 // The calendar file read back with libical: every event's expanded recurrence must give exactly
 // the days the window's countdown reaches, over whole years, leap and not.
-#include "cli/ics_export.h"
+#include "storage/ics_export.h"
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
-#include "core/display_order.h"
+#include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 using Day = std::tuple<int, int, int>;
@@ -124,7 +124,7 @@ const std::vector<std::string> kRecords = {
     "Before Year One#1 1 -44#",   "No Year#7 3 #",
     "Last Day#31 12 1999#",       "First of March#1 3 1999#",
     "Feb Twentyeight#28 2 1900#", "Plain#07 03 1962##1998 ring",
-    "Far Future#15 6 99999#",
+    "Far Future#15 6 99999#",     "Leap No Year#29 2 ##2001 tur",
 };
 
 TEST(IcsExport, RecurrencesReachTheCountdownDays) {
@@ -151,6 +151,55 @@ TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
     EXPECT_EQ(*events.at("Leap Day").occurrences.begin(), Day(1961, 3, 1));
     EXPECT_EQ(*events.at("Julian Leap Day").occurrences.begin(), Day(1583, 3, 1));
     EXPECT_EQ(*events.at("Before Year One").occurrences.begin(), Day(1583, 1, 1));
+    // Without a year: Apple's placeholder year 1604, by the same rule for a leap day.
+    EXPECT_EQ(*events.at("No Year").occurrences.begin(), Day(1604, 3, 7));
+    EXPECT_EQ(*events.at("Leap No Year").occurrences.begin(), Day(1605, 3, 1));
+}
+
+// A person without a year: a yearly all-day event whose DTSTART names its placeholder year in an
+// X-APPLE-OMIT-YEAR parameter, as Apple's calendars write such birthdays; the summary is the name
+// alone; the UID stays the same and is not that of someone of the same name born in the year 0.
+TEST(IcsExport, WithoutAYearTheStartNamesItsPlaceholderYear) {
+    const std::vector<std::string> records = {"No Year#7 3 #", "No Year#7 3 0#",
+                                              "Leap No Year#29 2 #"};
+    const std::string text = ComposeCalendar(ListsOf(records), false, "20261214T100000Z").text;
+    EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=1604:16040307\r\nDURATION:P1D\r\n"
+                        "RRULE:FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=7\r\nSUMMARY:No Year\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=1605:16050301\r\nDURATION:P1D\r\n"
+                        "RRULE:FREQ=YEARLY;BYYEARDAY=60\r\nSUMMARY:Leap No Year\r\n"),
+              std::string::npos)
+        << text;
+
+    // libical reads the parameter, and each event has its own UID, the same in every export.
+    icalcomponent* calendar = icalparser_parse_string(text.c_str());
+    ASSERT_NE(calendar, nullptr);
+    std::vector<std::pair<std::string, std::string>> found; // UID, X-APPLE-OMIT-YEAR
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        std::string omitted;
+        for (icalparameter* p = icalproperty_get_first_parameter(start, ICAL_X_PARAMETER);
+             p != nullptr; p = icalproperty_get_next_parameter(start, ICAL_X_PARAMETER)) {
+            if (std::string(icalparameter_get_xname(p)) == "X-APPLE-OMIT-YEAR") {
+                omitted = icalparameter_get_xvalue(p);
+            }
+        }
+        found.emplace_back(icalcomponent_get_uid(event), omitted);
+    }
+    icalcomponent_free(calendar);
+    ASSERT_EQ(found.size(), 3u);
+    const std::vector<std::string> omittedYears = {found[0].second, found[1].second,
+                                                   found[2].second};
+    EXPECT_EQ(std::multiset<std::string>(omittedYears.begin(), omittedYears.end()),
+              (std::multiset<std::string>{"", "1604", "1605"}));
+    EXPECT_EQ(std::set<std::string>({found[0].first, found[1].first, found[2].first}).size(), 3u);
+    const std::string again = ComposeCalendar(ListsOf(records), true, "20270101T000000Z").text;
+    for (const auto& [uid, omitted] : found) {
+        EXPECT_NE(again.find("UID:" + uid + "\r\n"), std::string::npos) << uid;
+    }
 }
 
 TEST(IcsExport, NamesMemosAndUids) {
@@ -248,4 +297,4 @@ TEST(IcsExport, FoldingNeverSplitsACharacter) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio

@@ -1,12 +1,12 @@
 // Day counts over the program's calendar rules (Julian leap years up to 1582).
-#include "cli/birthdays_ahead.h"
+#include "core/birthdays_ahead.h"
 
 #include "core/display_line.h"
 #include "core/record.h"
 
 #include <algorithm>
 
-namespace jubelio::cli {
+namespace jubelio {
 
 namespace {
 
@@ -66,8 +66,12 @@ std::vector<UpcomingBirthday> UpcomingBirthdays(const RegisterLists& lists, Date
         }
         const Date next = NextBirthday(*birthday, today);
         if (const int away = DaysBetween(today, next); away <= days) {
-            const int birthYear = NumberOf(ParseRecordView(lists.Record(i)).year);
-            upcoming.push_back({i, next, away, AgeReachedIn(next.year, birthYear)});
+            const std::string_view year = ParseRecordView(lists.Record(i)).year;
+            std::optional<std::int64_t> age;
+            if (HasYear(year)) {
+                age = AgeReachedIn(next.year, NumberOf(year));
+            }
+            upcoming.push_back({i, next, away, age});
         }
     }
     // The lists stand in the window's chronological order, which puts 29 February last on
@@ -83,9 +87,9 @@ std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, i
                                        Language language) {
     std::vector<std::string> lines;
     for (const UpcomingBirthday& person : UpcomingBirthdays(lists, today, days)) {
-        if (person.daysAway == 0 && person.age) {
+        if (person.daysAway == 0) {
             lines.push_back(MakeCongratulationLine(ParseRecordView(lists.Record(person.index)).name,
-                                                   *person.age, language));
+                                                   person.age, language));
         } else {
             lines.push_back(lists.Line(person.index));
         }
@@ -93,4 +97,4 @@ std::vector<std::string> UpcomingLines(const RegisterLists& lists, Date today, i
     return lines;
 }
 
-} // namespace jubelio::cli
+} // namespace jubelio

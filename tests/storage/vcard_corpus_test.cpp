@@ -1,9 +1,10 @@
 // vCard files written by phones, address books and other vCard libraries (tests/data/vcard; its
 // README says where each comes from): every card's name and birthday as the file gives them, and
 // the import's report of them free of control characters.
-#include "cli/vcard_import.h"
-#include "cli/vcard_reader.h"
+#include "core/contacts_import.h"
+#include "storage/vcard_reader.h"
 
+#include "res/import_report.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace jubelio::cli {
+namespace jubelio {
 namespace {
 
 struct Sample {
@@ -107,9 +108,8 @@ TEST(VCardCorpus, NamesAndBirthdaysOfFilesFromOtherPrograms) {
             EXPECT_TRUE(contact.ended);
         }
 
-        RegisterLists lists;
-        const ImportResult result =
-            ImportContacts(lists, *contacts, {2026, 1, 1}, Language::kEnglish);
+        RegisterModel model({2026, 1, 1}, Language::kEnglish);
+        const ImportResult result = ImportContacts(model, *contacts);
         EXPECT_EQ(result.added + result.alreadyThere + static_cast<int>(result.refused.size()),
                   static_cast<int>(contacts->size()));
         const std::string report = ImportReport(result, Language::kEnglish);
@@ -118,4 +118,4 @@ TEST(VCardCorpus, NamesAndBirthdaysOfFilesFromOtherPrograms) {
 }
 
 } // namespace
-} // namespace jubelio::cli
+} // namespace jubelio
