@@ -338,11 +338,11 @@ void BM_RebuildUtf8AgainstWindows1252(benchmark::State& state) {
     double cp1252 = 0;
     for (auto _ : state) {
         for (RegisterModel* model : {&mixed, &norwegian}) {
-            model->SetSortMode(kSortChronological);
-            model->SetReverse(0);
+            model->SetOrder(SortOrder::kChronological);
+            model->SetReversed(false);
             model->Rebuild();
-            model->SetSortMode(mode);
-            model->SetReverse(reverse);
+            model->SetOrder(OrderOfSortMode(mode));
+            model->SetReversed(reverse != 0);
             const double start = ThreadMilliseconds();
             model->Rebuild();
             (model == &mixed ? utf8 : cp1252) += ThreadMilliseconds() - start;
