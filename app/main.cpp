@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jubelio: a birthday register. The command line is answered first, without a window; only
 // when it asks for none of the modes does the window start, on data.jub in the working
 // directory.

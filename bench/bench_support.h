@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks share: the thread's CPU time, the counters for a figure against its
 // baseline and for peak memory, a file of their own, the baseline read of a file into strings,
 // and asking for the display lines a window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the register core: forming a display line, placing one record among N by the literal
 // rules, their quadratic rebuild, and the register model's computed rebuild and load, each beside
 // a baseline measured in the same run (formatting the same fields with std::snprintf; a stable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register every benchmark measures: distinct people with dates spread over the year and a
 // century, a third of them with a memo list, in a fixed pseudo-random order so that every run
 // sees the same register. Its names are plain ASCII, Norwegian (the letters æ, ø and å beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display list with 100,000 lines kept by the program: showing it, and one insertion at the
 // top, on the offscreen platform.
 #include "platform/dialog.h"

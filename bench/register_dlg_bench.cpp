@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a large register, on the offscreen platform: start-up to the first paint
 // (load of data.jub and the first relabel, which rebuilds the lists) against a bare dialog that
 // reads the same file into a list in the same iteration, and one change of sort order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading data.jub as the program does it (read, parse, order, the shown display lines) against
 // reading the same file into strings, and a UTF-8 register of names in mixed scripts against a
 // Windows-1252 one of the same size, each timed by turns in the same iterations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts import as --import-vcard runs it (the file read, the vCard reader, the import
 // into the register) against reading the same file into strings, timed by turns in the same
 // iterations; and the reader on a property head folded over many lines without a colon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar folder of a register of N people: the first export into an empty folder, and an
 // export after one person's date changed (one file written, one removed, every other file read
 // and found unchanged), each against writing N new small files of the same sizes plainly into an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmarks' generated register of N people as a register file, for timing the real
 // program by hand or by bench/time_to_window. Usage: write_register N FILE [plain|norwegian|mixed]
 // (plain names unless told: see generated_register.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options take their argument as the next word or after '='. A next word that starts with "--"
 // is an option the user meant, not a name (`--export-ics --with-memo` lacks its FILE); such a
 // name is given as --export-ics=--name or ./--name. DAYS is optional, so the word after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: which mode to run, in which folder, with which arguments. Parsing
 // needs no Qt and no display, so that --help and errors answer before any window could start.
 #pragma once

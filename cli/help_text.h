@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --help: usage, every option, where files live, examples.
 #pragma once
 

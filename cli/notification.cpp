@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain method calls rather than a proxy object, so that nothing asks the service to describe
 // itself first. A service that announces "body-markup" reads the body as markup, so the body is
 // escaped then; any other service gets plain text. Weekday and month names come from Qt's own

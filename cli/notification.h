@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder as one desktop notification through the freedesktop notification service on the
 // session bus: a summary that counts the birthdays and a short line per person. Sending needs a
 // QCoreApplication; no display.

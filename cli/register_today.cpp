@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading data.jub as the window does, through the register model.
 #include "cli/register_today.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register as the window reads it at start-up: the records of data.jub placed in
 // chronological order for today, a person the window would drop dropped here too.
 #pragma once

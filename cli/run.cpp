@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output of the modes is UTF-8; errors are one line on standard error.
 #include "cli/run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start before any window: answers the command line and runs the modes that need
 // no display. Only the window case is left to the caller.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // English only, as every error line of the command line.
 #include "cli/save_failure.h"
 

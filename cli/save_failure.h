@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one line the command line prints when a file cannot be saved: the system's reason and,
 // after a failed in-place write, whether the file holds its old bytes again and where the copy
 // of them is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day counts over the program's calendar rules (Julian leap years up to 1582).
 #include "core/birthdays_ahead.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the reminders of the command line lead: the day a person's next birthday falls on and how
 // many days away it is. A birthday on 29 February falls on 1 March in other years, and on that
 // day it is the birthday, although the window's countdown passes it by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leap years and month lengths, the calendar every date of the program is measured by.
 #include "core/calendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar rules shared by the birthday arithmetic and the person entry checks:
 // the date type, leap years (Julian up to 1582, Gregorian after) and month lengths.
 #pragma once

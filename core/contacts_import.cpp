@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new person's record is composed as the New command composes it, with an empty memo list.
 // Nobody the import adds is the same person as anyone in the register or added before, so the
 // model's load places every one of them.

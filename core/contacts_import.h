@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding the contacts of a vCard file to the register: each one that has a name the register can
 // hold and a birthday, with a year or without one, is placed by the register model as a load
 // places it (the chronological rule), unless the same person is anywhere in the register already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252, the code page of older register files, backups and the settings file: which
 // character each of its bytes stands for. The conversions of whole texts are in core/utf8.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display line: the birthday arithmetic of one record for one day, printed in one language.
 #include "core/display_line.h"
 

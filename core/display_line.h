@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display line of a person: name, the age reached at the next birthday and the months and
 // days until it, or the congratulation on the day, in the language asked for. A person whose
 // year of birth is not known gets the same line without the age, its words in the same columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display order of records inserted one by one into empty lists, computed by sorting and
 // grouping on parsed keys.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display order computed at once instead of by one insertion after another: for lists that
 // start empty, the same records in the same places as inserting them one by one by the order's
 // rule (RegisterModel::Insert) would give, including which repeated persons they drop and how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's texts, and how the stored one-character code selects it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search keys over ICU's normalization and case folding, with the base Latin letters of
 // core/unicode_text.h.
 #include "core/name_search.h"

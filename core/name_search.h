@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a person by a piece of the name, as the main window's Find does: letters match
 // whatever their case and accents, so that "ode" finds "Ødegård" and "lukasz" finds "Łukasz".
 #pragma once

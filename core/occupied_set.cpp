@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two levels of bits behind OccupiedSet.
 #include "core/occupied_set.h"
 

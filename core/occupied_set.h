@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A set of the numbers 0 to size - 1 that only grows, and finds the next member from a given
 // number on in a few word operations: a bit per number and a bit per word of bits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass over the text: each character is read whole (overlong forms and surrogates are no
 // UTF-8) and sorted into a line break, another control character or an ordinary character.
 #include "core/outside_text.h"

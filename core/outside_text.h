@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts from outside the program (a contacts file, a register file's lines, typed or pasted text)
 // on their way in, and the program's texts on their way out to a terminal, a notification or a
 // calendar. Both sides are UTF-8 and follow one rule for line breaks and control characters.

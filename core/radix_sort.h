@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stable sort of many items by an integer key in linear time: least significant byte first,
 // skipping the bytes that every key has alike (a register's dates differ in two or three bytes).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person record: one register entry as one text, name '#' day ' ' month ' ' year '#' memo,
 // and the memo list it carries. Texts are UTF-8; lengths and positions count characters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parsed keys of a record and the comparisons the display orders make with them.
 #include "core/record_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display orders read of a record, parsed once: the name's length and the numbers of
 // the date. Kept beside every record of the register so that no order parses a record twice.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store and the display list, kept in step and reported to an observer.
 #include "core/register_lists.h"
 

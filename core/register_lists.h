@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register while the program runs: the record store and the display list as two parallel
 // lists. Entry i of one belongs to entry i of the other, and both always change together.
 // Entries are kept in slots that do not move when the order changes, so that putting a register

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register model: the insertion rules of the four orders, the program's one home for them,
 // walked over parsed keys for single records; the computed order (core/fast_order.h) for
 // rebuilds and loads into an empty register.

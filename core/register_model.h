@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register while the program runs, free of windows and files: the record store and the
 // display list (RegisterLists), the parsed keys of every record, the order and its direction,
 // the language and today. Every change of the lists goes through here, and each operation

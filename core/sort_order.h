@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four orders the register can be shown in; each is shown forwards or reversed.
 #pragma once
 

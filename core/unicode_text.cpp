@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normalization, column widths and alphabetical weights from ICU's character data. The
 // characters of the Basic Multilingual Plane are looked up once, a block of 256 at a time, into
 // tables, so that ordinary names do not reach ICU each time they are sorted or padded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode rules the register applies to its texts, over ICU: normalization form C, the
 // columns a text takes in a fixed-pitch font, and the alphabetical weight of a character. Every
 // rule leaves a text that Windows-1252 can hold exactly as the register has always treated it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 walking, counting and cutting, and the Windows-1252 conversions.
 #include "core/utf8.h"
 

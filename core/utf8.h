@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the encoding of every text inside the program: walking a text character by character,
 // counting and cutting in characters, and the conversions to and from the Windows-1252 bytes of
 // older register files. A character here is a Unicode code point.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB in a build folder): its dependencies are read from the shared
 # libraries the program links (dpkg-shlibdeps, from dpkg-dev).
 set(CPACK_PACKAGE_NAME "jubelio")

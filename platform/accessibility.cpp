@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roles and names for screen readers: Qt's own accessibility covers the standard widgets; the
 // layer's own static texts, its radio buttons (which keep their groups themselves, so Qt would
 // take them for check boxes) and pictures painted on a client area get interfaces here.

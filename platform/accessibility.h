@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told about a dialog's controls (over AT-SPI on Linux): the right role
 // for every control the layer draws itself, names for controls that show no text of their own,
 // a description of a picture painted on the client area, only the controls shown, and the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it owns the Qt application and runs the program's InitInstance, which
 // is the program's whole life (the main window runs modally inside it).
 #pragma once

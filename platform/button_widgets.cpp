@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons, check boxes and radio buttons built from template rows; a click reaches the
 // dialog as the button's command.
 #include "platform/button_widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of a dialog: push buttons, check boxes and radio buttons. Their access keys are
 // the dialog's business (dialog_keys.h), not Qt's shortcuts.
 #pragma once

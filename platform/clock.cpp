@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local clock, read through the C library so that the time zone rules are the system's.
 #include "platform/clock.h"
 

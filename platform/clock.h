@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local clock: date and time as the program reads them, with an override for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One control of a dialog, reached through its widget.
 #include "platform/control.h"
 

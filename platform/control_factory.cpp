@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of makers, one per kind of control, and the finishing every control gets.
 #include "platform/control_factory.h"
 

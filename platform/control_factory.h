@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a dialog's controls are made: one maker per kind of control, and the one function that
 // builds a control from its template row and finishes it (place, focus, visibility, state, the
 // window's key and focus watch).

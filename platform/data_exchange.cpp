@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field exchanges of DoDataExchange.
 #include "platform/data_exchange.h"
 

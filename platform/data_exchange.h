@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data exchange between a dialog's members and its controls, all fields in one sweep: the same
 // DoDataExchange runs in both directions, and the DataExchange knows which one.
 #pragma once

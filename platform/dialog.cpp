@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal runs of dialogs built from templates, and the routing of commands and notifications.
 #include "platform/dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs built from templates and run modally. A dialog class derives from CDialog, names its
 // template, wires its handlers in its constructor (OnCommand, OnNotify) and overrides the hooks
 // it needs. Controls are addressed by their template ids.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and focus rules of a dialog window.
 #include "platform/dialog_keys.h"
 

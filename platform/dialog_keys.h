@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and focus rules of a dialog window: Enter works the focused push button or the
 // default one, Escape cancels, Alt+letter works the control whose access key it is, arrows move
 // through a radio group, edits refuse characters they cannot take, and leaving an edit for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template places of controls and the anchors of a resizable dialog.
 #include "platform/dialog_layout.h"
 

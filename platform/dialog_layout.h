@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a dialog's controls stand: at their template places, and in a resizable dialog
 // (res::kResizable) following the client area by their anchor bits (res::kStretchRight,
 // res::kStretchDown, res::kMoveDown), down to the smallest client area at which they all keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu bars built from menu templates, and the system-menu stand-in.
 #include "platform/dialog_menus.h"
 

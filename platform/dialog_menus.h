@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus of a dialog window: the menu bar its template names and the popup that stands in
 // for a system menu. Every item sends its command to the dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units and the fonts of templates.
 #include "platform/dialog_units.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units: template sizes and positions are measured in quarters of the template font's
 // average character width and eighths of its character height.
 #pragma once

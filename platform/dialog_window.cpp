@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog window: its frame and title from the template, the client area, the controls in
 // template order, timers, and the routing of key and focus events to the keyboard rules.
 #include "platform/dialog_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of a running dialog: the window built from its template, which holds the controls
 // (made by control_factory.h), the menus (dialog_menus.h) and the keyboard rules
 // (dialog_keys.h). Only platform/ code and the test harness include this header.

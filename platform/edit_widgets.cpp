@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit controls of a dialog and their paste, drop and length rules.
 #include "platform/edit_widgets.h"
 

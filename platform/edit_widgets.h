@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit controls of a dialog: single-line and multi-line fields, what a paste or a drop brings
 // into them, and the length rules both kinds share. Lengths count characters (code points), so a
 // field takes as many letters of any script as of any other.

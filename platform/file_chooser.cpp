@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file choosers over QFileDialog.
 #include "platform/file_chooser.h"
 

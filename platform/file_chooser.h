@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save As and Open file choosers: file types, title, default extension and must-exist rule;
 // they return the path by which the program names the chosen file, and the working directory
 // follows its folder.

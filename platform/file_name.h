@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names at the boundary: inside the program a path is UTF-8 text; the file system takes
 // bytes, UTF-8 on every current Linux desktop (and for Qt 6 on every Unix system).
 #pragma once

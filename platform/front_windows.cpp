@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes are Qt's own modal windows; the dialogs in front are the ones whose modal runs
 // began after this one's.
 #include "platform/front_windows.h"

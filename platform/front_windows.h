@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal windows open in front of a dialog: dialogs of its commands and message boxes.
 #pragma once
 

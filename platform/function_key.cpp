@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window shortcut: it fires only while the dialog's own window is active, so a dialog opened
 // on top keeps F1 to itself.
 #include "platform/function_key.h"

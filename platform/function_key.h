@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Function keys as commands of a running dialog (F1 for help), since templates carry no keys.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers the program and the layer agree on: the results of dialogs and message boxes, the
 // kinds of message box, the notifications a control can send and the window commands of the
 // system-menu stand-in.

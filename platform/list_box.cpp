@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes over a model of their own items or of the program's list.
 #include "platform/list_box.h"
 

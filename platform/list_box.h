@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes: a small list of texts kept by the control, or a view of a long list kept by the
 // program (model/view with uniform item sizes, fast with 100,000 lines). Indexes count from 0;
 // -1 means no item (and, as a result, failure). The items belong to the ListBox object, so they

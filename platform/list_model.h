@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model behind a list box view: the list box's own items, or the program's list.
 #pragma once
 

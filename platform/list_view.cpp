@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box view: single selection, no editing, double-clicks and Space reported.
 #include "platform/list_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view of a dialog's list box (platform/list_box.h holds its items and the program's
 // interface to it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes on QMessageBox, answered by the test harness when it is installed.
 #include "platform/message_box.h"
 

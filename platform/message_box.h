@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: text, caption, buttons and icon, modal over their owner.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the program's picture and icon on a dialog's client area.
 #include "platform/painter.h"
 

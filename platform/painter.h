@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on a dialog's client area (below its menu bar, behind its controls), in pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon control: a label showing the icon resource the template row names.
 #include "platform/picture.h"
 

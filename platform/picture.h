@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture controls of a dialog: an icon from the resources, at the icon's own size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary between the program's UTF-8 texts and Qt's QString. Only platform/ code includes
 // this header; every text that crosses into Qt or back goes through it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons and pictures rendered from SVG with QSvgRenderer, so that no image plugin is needed.
 #include "platform/resource_art.h"
 

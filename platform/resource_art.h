@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icons and pictures, drawn from their SVG sources among the Qt resources:
 // icon N is ":/res/iconN.svg" (scalable) with hand-tuned ":/res/iconN_16.svg" and
 // ":/res/iconN_32.svg"; picture N is ":/res/bitmapN.svg".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static texts and group boxes built from template rows.
 #include "platform/static_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels of a dialog: static texts and the group boxes that frame other controls. Neither
 // takes the focus; an access key in their text leads on to a control that can.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's wording for an error number, in the program's UTF-8.
 #include "platform/system_error_text.h"
 

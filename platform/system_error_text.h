@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's own wording for an error number, for the program's file error messages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-pipe pattern: the signal handler only writes a byte to a pipe, which is all it may
 // safely do; the event loop watches the pipe's read end and runs the callback as an ordinary
 // event, where closing windows and writing files is allowed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending by a signal (SIGTERM at logout, SIGHUP, SIGINT): the program gets the chance to close
 // its window the ordinary way, so that nothing unsaved is lost.
 #pragma once

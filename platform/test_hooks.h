@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seams through which the test harness and the developer tools watch the layer: dialogs as
 // they open, message boxes answered without a user, the dialogs running now.
 #pragma once

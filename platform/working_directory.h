@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's working directory, and how the program's paths become files: a path that
 // begins with a drive letter names a removable medium, every other path is opened as given.
 #pragma once

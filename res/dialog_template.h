@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog and menu templates as data: sizes and positions in dialog units, controls in template
 // (and tab) order, texts in UTF-8 or as ids of the table of texts. The resources of this folder
 // fill these tables; the platform layer reads them and builds windows from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialog templates: one row per control in template order (which is also the tab
 // order), positions and sizes in dialog units. A text the dialog shows in its language names its
 // row of the table of texts; a text shown as it stands in every language is written out (UTF-8).

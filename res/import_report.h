@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts import's report in the user's language, for the command line and the window alike:
 // the counts, then one line per contact not added, with its line in the file (and the file, for a
 // folder of contacts) and its reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar; every text is shown in the window's language.
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric ids of the program's resources: dialog templates, controls, menu commands, icon,
 // picture and strings. Dialogs address their controls by these numbers.
 #pragma once

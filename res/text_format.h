@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way a message of the text table is composed around values: numbered places %1 to %9
 // in the text, each filled with the argument of that number, so that a translation may put the
 // values in any order. "%%" stands for a percent sign.

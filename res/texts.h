@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in both languages, one row per text, reached by Text(id, language). Texts
 // are UTF-8, as everywhere inside the program. A text composed around values (a path, a number, a
 // name) holds numbered places %1, %2, ... that FormatText (res/text_format.h) fills. A row marked

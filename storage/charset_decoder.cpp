@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A name is handed to iconv only when it is made of the letters, digits and punctuation that
 // character set names use: iconv reads "//" in a name as conversion options.
 #include "storage/charset_decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts in a named character set (a vCard's CHARSET) to UTF-8, through glibc's iconv. Each
 // character set is opened once and kept for the decoder's life, so that a file of many cards in
 // one character set costs one opening.

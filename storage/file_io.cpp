@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX file helpers: whole reads, complete writes, syncing.
 #include "storage/file_io.h"
 

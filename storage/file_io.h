@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small POSIX file helpers shared by the storage sources; every one reports an errno value and
 // goes through the system-call table of sys_calls.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File identity and state from stat.
 #include "storage/file_state.h"
 

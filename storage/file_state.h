@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which file a path names and how it stood when this program last read or wrote it, so that a
 // later save can tell whether someone else has changed it since.
 #pragma once

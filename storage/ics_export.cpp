@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every birthday recurs with FREQ=YEARLY; one on 29 February uses BYYEARDAY=60, which is
 // 29 February in leap years and 1 March in others, the days the reminders name. Such an event
 // starts on 1 March of a year without 29 February: a calendar that reads no BYYEARDAY (calcurse)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register as an iCalendar file: one yearly all-day event per person, on the days the
 // reminders of the command line name, with a UID that stays the same across exports.
 #pragma once

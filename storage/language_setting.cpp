@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language code as the settings profile stores it.
 #include "storage/language_setting.h"
 

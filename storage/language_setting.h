@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one stored setting, the language code, and its place in the settings profile.
 #pragma once
 

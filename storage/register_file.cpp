@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and composing register files and the text import.
 #include "storage/register_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file on disk: reading its lines and the text import, composing its bytes, and
 // replacing a file only once its new contents are safely written. Paths are file-system bytes,
 // failures come back as errno values; showing them is the caller's business.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading with the register file rules, placing with the model's load.
 #include "storage/register_read.h"
 

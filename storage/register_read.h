@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the register file comes into the register model: the window's start-up, Undo all
 // and backup loads, and the command line's reading of data.jub all go through here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file's read and save rules, shared by the window and the command line.
 #include "storage/register_session.h"
 

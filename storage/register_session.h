@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // data.jub from the moment a front end reads it to the moment it saves it: the one place that
 // holds the rules for reading the register (untaken lines, the file as it stood) and for saving
 // it (another program's changes, copying untaken lines aside, the safe save, the rescue file,

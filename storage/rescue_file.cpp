@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rescue file: where the register goes when it cannot be saved on closing.
 #include "storage/register_file.h"
 

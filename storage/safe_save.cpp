@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file only once its new contents are completely on disk, and only where the user
 // may write that file; keeping its owner, mode, ACLs, extended attributes and hard links. Where
 // the file must be written in place, its old contents are kept aside first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings profile read and written as plain lines, byte for byte: Windows-1252 values are
 // stored as they are, names match without regard to case, and lines the program does not know
 // are left exactly as they are.

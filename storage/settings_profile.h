@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings profile, jubelio.ini: where it lives, one value read from it and one value stored
 // in it. The window and the command-line modes use the same code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system calls storage makes, reached through one table so that tests can make any of them
 // fail (EINTR, short writes, a full disk, an I/O error) and see what the user is told.
 #pragma once

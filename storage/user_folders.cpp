@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders from the environment and the password database.
 #include "storage/user_folders.h"
 

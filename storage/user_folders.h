@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders, found one way for the whole program: the home folder, the configuration
 // folder that holds jubelio.ini and the data folder that holds rescue copies and the register
 // of --user-directory. Each follows the environment at every call.

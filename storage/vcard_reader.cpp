@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass over the text, in time linear in its size. Physical lines end at LF, CR LF, CR CR LF
 // (iOS) or a lone CR. They are joined into logical lines: a folded continuation (starting with a
 // blank or tab) and a line after a quoted-printable soft line break ('=' at the end of a vCard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader for vCard 2.1, 3.0 and 4.0 files as phones and address books export them: the
 // name (FN, else N) and the birthday (BDAY) of every contact, in UTF-8.
 #pragma once

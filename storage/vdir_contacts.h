@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts of a folder of vCard files, the layout vdirsyncer keeps a CardDAV address book in
 // (a vdir): one contact per .vcf file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder is read once: every .ics file in it is looked at, its UIDs noted as ours or as
 // another program's. Then each person's calendar is composed; a file of ours is compared byte for
 // byte with what it would hold with its own DTSTAMP, so that an export with nothing changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birthdays calendar as a folder of calendar files, the layout vdirsyncer, khal and khard keep
 // (a vdir): one file per person, named after the UID of the one event it holds. The folder is
 // kept in step with the register and only files this program wrote are ever touched, so that a

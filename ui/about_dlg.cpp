@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box; its caption and OK button read the same in both languages.
 #include "ui/about_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File types of the backup and restore choosers.
 #include "ui/backup_file_types.h"
 

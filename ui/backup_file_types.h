@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the backup and restore file choosers share: the file types they offer, the extension
 // they add to a name typed without one, and their warning about unusable names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delete confirmation: the person's texts, and the names a screen reader gives the fields
 // beside the date label.
 #include "ui/delete_confirm_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small dialog that shows a person's name and date of birth and asks whether to delete them.
 #pragma once
 

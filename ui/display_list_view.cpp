@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forwards the register's changes to the list boxes that show it.
 #include "ui/display_list_view.h"
 

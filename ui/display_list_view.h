@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the register model in the main window's list boxes: the display lines in the visible
 // list, the records in the hidden record store. The model tells a load or a rebuild as one
 // reset, single changes as single notices, and the list boxes follow.

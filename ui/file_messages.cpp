@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message texts about register files: the fixed parts from the text table around a path or the
 // system's text.
 #include "ui/file_messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that report a register file that could not be read or written, and where the register
 // went when the save on closing failed, in the language asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Find dialog. Its OK reads "OK" in both languages, as in the program's other dialogs.
 #include "ui/find_dlg.h"
 

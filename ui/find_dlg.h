@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Find dialog: asks for a piece of a name, in the opener's language.
 #pragma once
 

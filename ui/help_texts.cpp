@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and About texts are put together from fixed segments; the author credit and the
 // feedback address come from the build, so packagers can set their own.
 #include "ui/help_texts.h"

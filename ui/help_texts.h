@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that explain the program as a whole: the main window's help, the program help and
 // the About text, each composed in the language asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language dialog: the last radio button clicked decides, OK without a click keeps the
 // language and its stored code.
 #include "ui/language_dlg.h"

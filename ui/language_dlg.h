@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice between Norwegian and English. The dialog's own texts stay in the language it
 // opened in; the choice takes effect when the opener applies it after OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-backup dialog: the choice between adding and replacing, the file chooser and the help;
 // its texts are the template's, in the opener's language.
 #include "ui/load_backup_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks which backup to load, and whether it replaces the register or is added
 // to it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo entry dialog: the '#' check, the remove button, its three ways out and the help text.
 #include "ui/memo_entry_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog in which one memo entry of a person is written, changed or removed: a key text
 // (normally a year) and a comment.
 #pragma once

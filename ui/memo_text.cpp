@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memo text operations of the person dialog.
 #include "ui/memo_text.h"
 

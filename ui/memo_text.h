@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways the person dialog changes a memo text (append an entry, rebuild from the list),
 // the room a memo text has inside a person record, and the cleaning of typed memo texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person entry checks: pure functions on the typed texts, shared by the person dialog's
 // field rules and its OK button.
 #include "ui/person_checks.h"

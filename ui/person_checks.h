@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks a person's name and date of birth must pass before they become a person record:
 // one rule per date field, run as the focus leaves it, and the check of the whole person on OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person dialog: its caption for an edit, the field rules, moving on when a field is full,
 // the OK check, the memo list and the help texts.
 #include "ui/person_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog in which a person's name, date of birth and memo list are entered or changed. It
 // checks each date field as the focus leaves it and the whole person on OK; it never touches
 // the register.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks "really quit?" in the opener's language; Yes is the default button.
 #include "ui/quit_dlg.h"
 

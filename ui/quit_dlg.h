@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question before the program ends by the Exit command. It asks whether to quit, not whether
 // to save: unsaved changes are saved on the way out in any case.
 #pragma once

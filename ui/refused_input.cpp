@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refused paste's message, as every refused input: empty caption, the warning icon.
 #include "ui/refused_input.h"
 

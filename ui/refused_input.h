@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a field says when a paste or a drop into it was refused because the text holds a control
 // character (a tab, an escape, a NUL) that a field cannot hold: nothing is dropped without a word.
 #pragma once

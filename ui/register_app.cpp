@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the main window modally; the program ends when it closes.
 #include "ui/register_app.h"
 

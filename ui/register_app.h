@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its start is the program's whole life, which is the main window's.
 #pragma once
 

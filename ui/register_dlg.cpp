@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the lists and their order, the day-change refresh, painting, the
 // register file as the window reads and writes it, save, undo all, exit, language and help.
 #include "ui/register_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the register model shown in its list boxes in one of four orders, with the
 // commands that change, save, undo, relabel and explain it. Every command is a handler here; the
 // register itself, its order and its rules are the model's.

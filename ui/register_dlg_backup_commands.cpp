@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that copy the register to a backup file and load it back.
 #include "platform/message_box.h"
 #include "platform/working_directory.h"

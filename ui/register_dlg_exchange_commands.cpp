@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's exchange with other programs: the contacts import and the calendar export,
 // the same as the command line's, on the register this window holds, with a file chosen in the
 // desktop's file chooser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Find: the dialog that asks for a piece of a name, and F3 for the next person
 // whose name holds it. The rule of what matches is core's (core/name_search.h).
 #include "core/name_search.h"

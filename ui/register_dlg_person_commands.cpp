@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that add, change and remove one person.
 #include "core/record.h"
 #include "core/utf8.h"

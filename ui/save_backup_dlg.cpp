@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-to-backup dialog: the memo-list choice, the file chooser and the help; its texts are
 // the template's, in the opener's language.
 #include "ui/save_backup_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks where to copy the register to, and whether the memo lists go with it.
 #pragma once
 

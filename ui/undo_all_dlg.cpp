@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo-all question. Its caption and OK label stay as the template has them in both
 // languages; the question, Cancel and Help follow the opener's language.
 #include "ui/undo_all_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question before every change since the last save is thrown away, with its help.
 #pragma once
 

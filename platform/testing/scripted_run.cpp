@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The harness behind ScriptedRun and DialogDriver: real input events on the offscreen platform,
 // scripts run inside each dialog's own modal loop, message boxes answered from a queue.
 #include "platform/testing/scripted_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripting real dialogs in UI tests (offscreen platform, GoogleTest). A ScriptedRun installs
 // itself for the test's lifetime: each dialog that opens runs the next script queued for its
 // template, inside its own modal loop; each message box takes the next queued answer instead of

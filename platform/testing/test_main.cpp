@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of every UI test executable: a QApplication first (on the offscreen platform unless
 // the caller chose another), then GoogleTest. A dialog asked for a control it does not hold
 // throws, naming the id and the dialog, instead of handing out an inert stand-in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field rules and the whole-person check: messages in both languages, reset texts, and the
 // order in which failures are reported.
 #include "ui/person_checks.h"

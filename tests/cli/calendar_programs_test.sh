@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exported calendar read by khal (as a file and as the folder of --export-vdir) and by
 # calcurse, each with folders of its own: over a whole common year and a whole leap year, every
 # birthday stands on the day that --upcoming 0 congratulates, day by day with the date set through

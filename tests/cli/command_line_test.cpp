@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing the command line: every option, the optional DAYS, and the errors that end in exit 2.
 #include "cli/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the desktop's notification service, for tests on a private session bus: it
 // takes the service name, announces the capabilities named on its command line (by default body
 // and body-markup), and appends each Notify call to the file named on its command line (fields

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started with no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
 // exit statuses, standard output and error, the register and the files it writes, and the
 // notification on a private session bus with a stand-in notification service.

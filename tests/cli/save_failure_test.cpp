@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line the command line prints for a failed save: the reason, and after a failed in-place
 // write whether the file holds its old bytes again and where the copy of them is.
 #include "cli/save_failure.h"

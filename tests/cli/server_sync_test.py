@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The birthdays through a real CalDAV/CardDAV server, as the README and the manual page set it up:
 # Radicale on 127.0.0.1 at a free port with its storage in a temporary folder and a test user,
 # vdirsyncer with the example configuration (only the server's address put in) and a home folder

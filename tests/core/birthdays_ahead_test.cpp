@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The days to the next birthday against the window's own lines: walking day by day, the birthday
 // is the day the line congratulates, or the day after its "in 1 day".
 #include "core/birthdays_ahead.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leap years across the calendar reform and the lengths of the months.
 #include "core/calendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to Windows-1252, the conversion behind writing a register in the code page: every
 // character the code page holds comes through, anything else stops the conversion. And back:
 // reading a register in the code page, which works on eight bytes at a time, must give every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display lines: the birthday arithmetic with its borrow, ages across the missing year 0, leap
 // days, the unit words with their padding and the two languages.
 #include "core/display_line.h"

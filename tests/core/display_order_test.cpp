@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The insertion rules of the four orders: comparisons, the place among equal keys, which records
 // the same-person test sees, and the rebuild that drops repeated persons and swaps equals.
 #include "tests/support/literal_order.h"

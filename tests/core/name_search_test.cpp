@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find's rule: a piece of a name matches whatever the case and accents of its letters, in any
 // script, and the search goes on from the top after the last entry.
 #include "core/name_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The growing set that the computed alphabetical order asks for the next group holding records.
 #include "core/occupied_set.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule for texts from outside: line breaks become a blank, other control characters and
 // bytes that are not UTF-8 refuse the text; on the way out they become U+FFFD instead.
 #include "core/outside_text.h"

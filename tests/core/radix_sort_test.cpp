@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear sort against std::stable_sort: same order, equal keys in their first order, for keys
 // of both signs, at the ends of the range and differing in only some bytes.
 #include "core/radix_sort.h"

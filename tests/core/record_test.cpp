@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person record's parse and composition, the numbers of date texts and the memo list.
 #include "core/record.h"
 

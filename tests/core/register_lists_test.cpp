@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store and the display list move together, and an observer hears of every change.
 #include "core/register_lists.h"
 

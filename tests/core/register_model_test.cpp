@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register model against the literal insertion rules: the computed order of a rebuild or a
 // load must leave exactly the lists that inserting the records one by one leaves, and the keyed
 // walk of single insertions exactly what InsertRecord does. Random registers full of equal keys,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode rules of the register: normalization form C, the columns of a fixed-pitch font, and
 // the alphabetical order of names beyond Windows-1252.
 #include "core/unicode_text.h"

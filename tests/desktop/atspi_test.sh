@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under a virtual X server with a private session bus and the accessibility bus,
 # and reads its windows over AT-SPI (atspi_tree.py).
 #   atspi_test.sh PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's windows over AT-SPI, as a screen reader does, and checks the role and the
 spoken name of every control shown: the main window and the person dialog, in English and, after
 a language switch made with the keyboard, in Norwegian. The main window is a frame with its title,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a staging folder (DESTDIR, prefix /usr) and checks what a desktop needs
 # of it: every file in its place, both desktop entries, the reminder's systemd units, the metainfo
 # and the manual page valid, the changelog at this version, and the same examples in --help, the

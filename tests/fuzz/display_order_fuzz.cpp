@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display orders under random sequences of what the program does to the register: New and
 // Edit insertions in the current order, loads that insert chronologically whatever the order,
 // deletions, and rebuilds on a change of order, reverse flag, language or day, with today near

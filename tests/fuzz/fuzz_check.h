@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a broken invariant aborts with a line that says which one,
 // so that libFuzzer stores the input as a crash and the run fails.
 #pragma once

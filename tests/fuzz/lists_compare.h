@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two registers record for record and line for line, for checks that two ways of
 // reaching the same lists (an observer's mirror, a second rebuild) agree.
 #pragma once

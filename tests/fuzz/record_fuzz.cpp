@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Person records and display lines from arbitrary bytes: the parse takes the record apart
 // without losing or inventing a character, its parts compose back to the same parse, the memo
 // list and memo entries come back as composed, and the display line is a function of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file from arbitrary bytes through the program's load and save: read the lines,
 // insert them as a load does (or keep the file order), compose the file's bytes, save them
 // safely over data.jub in the encoding the file was read in and read that again. Bytes that are

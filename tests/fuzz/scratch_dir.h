@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private folder for the fuzz targets that work on real files, made once per process and
 // removed when it ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings profile from arbitrary bytes: reading any value never fails, and storing the
 // language value makes it read back as stored, leaves every other value as it was, and stores
 // the same file when repeated.

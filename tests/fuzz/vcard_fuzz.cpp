@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts import from arbitrary bytes: the vCard reader, the import into a small register
 // and its report. Every name read is UTF-8 and every card's line lies in the file, in order;
 // every contact is added, found already there or refused; no record the import adds holds a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about a dialog's controls: roles, spoken names from labels, names
 // that follow a label's new text, hidden controls (not in the tree), a described picture, and
 // the role of the window itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data exchange: all fields in one sweep, refusals with their message and the focus on the field.
 #include "platform/application.h"
 #include "platform/testing/scripted_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and focus rules of dialogs, driven with real key presses and clicks.
 #include "platform/testing/scripted_run.h"
 #include "test_form.h"

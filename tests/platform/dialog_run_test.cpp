@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of a modal run: creation hook, init, end, destroy; timers, nested dialogs, the
 // system-menu stand-in and painting.
 #include "platform/resource_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units from the template font, and the fonts the templates name.
 #include "platform/dialog_units.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes: the operations the program uses, what the user's clicks report, and a long list
 // kept by the program.
 #include "platform/qt_text.h"

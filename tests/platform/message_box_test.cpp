@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: caption rules, buttons, icon, and text shown as given.
 #include "platform/application.h"
 #include "platform/message_box.h"

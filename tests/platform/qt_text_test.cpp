@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 at the boundary to Qt: every script both ways, normalization form C on the way in, and
 // characters counted as code points.
 #include "platform/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local clock and its override for tests.
 #include "platform/clock.h"
 

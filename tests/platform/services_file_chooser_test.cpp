@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file choosers: what the real chooser is given, what a choice turns into (full path,
 // default extension, working directory), and the test script that stands in for the user.
 #include "platform/file_chooser.h"

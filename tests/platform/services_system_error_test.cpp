@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's wording for the errors behind the file messages.
 #include "platform/system_error_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending by a signal: the callback runs in the event loop, not in the signal handler. The
 // test main has started the application object.
 #include "platform/termination.h"

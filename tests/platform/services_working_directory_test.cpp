@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working directory, file names in UTF-8, and the drive-letter rule for paths.
 #include "platform/file_name.h"
 #include "platform/working_directory.h"

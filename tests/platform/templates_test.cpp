@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every template of the program builds into a window with its controls: ids, kinds, places,
 // texts, visibility, tab order; the main window with its menu bar, fixed-pitch font and icon.
 #include "platform/dialog_units.h"

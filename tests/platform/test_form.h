@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog over the tests' form template that writes down what reaches it, in order.
 #pragma once
 

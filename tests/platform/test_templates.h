@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small templates of the tests' own, shaped like the program's: a form with edits, buttons,
 // labels, check box and radio group; a window with no OK button at all.
 #pragma once

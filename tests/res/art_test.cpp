@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art travels inside jubelio_res: a program that links the library must find and render it.
 #include <QFile>
 #include <QSize>

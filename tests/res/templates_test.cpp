@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults in the template data that no compiler catches: lost or doubled ids, controls outside
 // their dialog, clashing access keys, misapplied style bits, texts in the wrong encoding. A text
 // is read as a dialog in either language shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar file read back with libical: every event's expanded recurrence must give exactly
 // the days the window's countdown reaches, over whole years, leap and not.
 #include "storage/ics_export.h"

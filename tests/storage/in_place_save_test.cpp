@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file in place (its folder takes no new file, or it has a second hard link): the old
 // contents are copied to the rescue folder before the first byte and the new size is reserved,
 // so that a full disk or a failing call at any step leaves the old bytes in the file or in that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the bytes of a register file from the record store, full and reduced.
 #include "storage/register_file.h"
 

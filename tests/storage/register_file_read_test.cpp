@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading register files and the text import: the line rules, failures, write-protected media.
 #include "storage/register_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register session: for each state data.jub can be in when a save comes, what the window
 // (which asks the user) and the command line (which refuses) are asked, whether data.jub is
 // replaced, and what is copied aside or rescued.

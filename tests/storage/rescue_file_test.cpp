@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rescue file: where it goes, that it never replaces an earlier one, and its failures.
 #include "storage/register_file.h"
 

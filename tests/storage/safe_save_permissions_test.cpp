@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving where permissions decide, run as an ordinary user: an unreadable file
 // says so, a write-protected file is not replaced, a file in a locked folder or with more links
 // is written in place, the owner and the extended attributes stay, and the temporary file is

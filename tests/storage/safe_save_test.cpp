@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving by replacing: contents, permissions, links, and every failure leaving the old file as
 // it was with no temporary file behind.
 #include "storage/register_file.h"

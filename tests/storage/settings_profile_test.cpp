@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings profile: where it lives, reading a value by the profile's matching rules, and
 // storing one with the safe save that also writes the register.
 #include "storage/settings_profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every system call of a save, a read and a rescue failing in turn: what the caller is told and
 // what is on disk afterwards. And a save killed at random moments: data.jub is always the old or
 // the new file whole, and the next save leaves no temporary file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the storage tests beside the shared ones: the names in a folder, an environment
 // variable set for one test.
 #pragma once

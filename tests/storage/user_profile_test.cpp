@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings profile, jubelio.ini in the configuration folder: reading, writing and
 // keeping what the program does not own.
 #include "storage/settings_profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard files written by phones, address books and other vCard libraries (tests/data/vcard; its
 // README says where each comes from): every card's name and birthday as the file gives them, and
 // the import's report of them free of control characters.

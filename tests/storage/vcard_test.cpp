@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vCard reader on hand-made files in the shapes phones, Thunderbird and KDE write (2.1 with
 // quoted-printable and character sets, 3.0 folded, 4.0), and the import through the insertion
 // rules.

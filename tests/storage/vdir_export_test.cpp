@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar folder on real files: one file per person with the calendar file's event, nothing
 // written that would not change (the file's time and inode stay, which is what vdirsyncer looks
 // at), files of people gone removed, and every file another program wrote left exactly as it was.

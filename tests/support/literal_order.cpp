@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The insertion rules of the four display orders and the rebuild that runs every record through
 // them again. Each rule walks the store and parses every record it passes; nothing is cached.
 #include "tests/support/literal_order.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference the register model's order is tested against: the four display orders' rules
 // word for word (sort mode 0 alphabetical, 1 date, 2 age, any other chronological; reverse any
 // number but 0), inserting every record at the position its rule computes on the lists

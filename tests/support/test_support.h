@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What tests of several layers share: case names for parameterized tests, fresh temporary
 // folders, whole-file reads and writes, and small tmpfs mounts for full and write-protected disks.
 #pragma once

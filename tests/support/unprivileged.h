@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test as an ordinary user, so that file permissions bind: as root the body
 // runs in a child process that has dropped to `nobody`; otherwise it runs as it is. Failures in
 // the child are printed there and make the parent's test fail.

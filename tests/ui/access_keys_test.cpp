@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The access keys the program shows, in both languages: every dialog and menu is opened the way
 // a user opens it, and the keys of the texts it shows after relabelling must not clash. The menu
 // bar's keys open its menus.

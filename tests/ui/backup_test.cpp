@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup and restore through the real dialogs on the offscreen platform: the two dialogs on
 // their own, then the File menu commands of the main window with files on disk.
 #include "core/calendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window never loses a register without saying so: an unreadable data.jub is not
 // taken for an empty one, a data.jub changed by someone else is not replaced without a yes,
 // lines the window does not keep are copied aside first, a failed save on closing rescues the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's contacts import and calendar export through the real main window, in both
 // languages, with the desktop's file chooser scripted: the people added to the list and unsaved
 // until Save, the report, a second import that adds nobody, files that cannot be read or are no

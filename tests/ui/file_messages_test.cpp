@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file error texts: prefix, path, an empty line and the system's text, in both languages.
 #include "ui/file_messages.h"
 

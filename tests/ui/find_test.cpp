@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find through the real main window: Ctrl+F, the File menu's items and F3, in both languages;
 // the person found is selected and shown, the search goes on from the top after the last person
 // and says so once, and a text no name holds is said to be nowhere. The list's type-ahead stays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's font on a desktop whose fixed-pitch font is no such font: this test's registration
 // points fontconfig at a configuration in which "monospace" is a proportional family, and the
 // application font is set to a proportional one too. The list must still stand in columns.

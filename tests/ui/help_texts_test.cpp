@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and About texts: which segments come, and the line breaks and blanks between them.
 #include "ui/help_texts.h"
 

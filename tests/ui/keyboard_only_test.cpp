@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs of the program worked with the keyboard alone: the memo list of the person dialog and
 // the English radio button of the language dialog, which has no text of its own.
 #include "platform/testing/scripted_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's tests share: a fresh working directory, settings folder and data folder
 // for each test, a clock set to a chosen moment, and the register as the window shows it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user resizes it: it starts at its template's size, the list takes every
 // pixel it grows or shrinks by, the column of buttons keeps its place and the sort controls move
 // with the list's bottom edge; a line wider than the list scrolls sideways.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo entry dialog through real keys and clicks on the offscreen platform: its texts, the
 // remove button, the three ways out, the '#' check, line breaks in a comment and the help text.
 #include "core/cp1252.h"

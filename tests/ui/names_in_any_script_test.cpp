@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in Polish, Cyrillic, Vietnamese (typed precomposed and with combining marks), Chinese and
 // Greek, and "Zoë", through the real main window: typed and pasted into the person dialog, shown
 // in columns, saved (the question before a Windows-1252 register turns to UTF-8), loaded again,

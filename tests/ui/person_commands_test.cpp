@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New, Edit and Delete through the real main window on the offscreen platform: both lists change
 // at the same index, the dirty flag, the name cut, the clock trigger, the confirmation dialog,
 // and the person an Edit or Delete acts on.

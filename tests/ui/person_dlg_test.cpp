@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person dialog through real keys, clicks and focus changes on the offscreen platform: the
 // starting date and texts, the field rules as the focus leaves a field, moving on from a full
 // field, the OK check, the memo list with its memo text, and the help texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform: start-up with and without a register and setting,
 // the sort controls, the day change, the language command, help, About and the hidden import.
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, undoing all changes and ending the main window, the dirty flag that ties them
 // together, and what happens when data.jub cannot be written: the changes are never given up.
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a small screen with a large scale factor: a 1280 x 800 screen at scale
 // factor 2, set up by this test's registration (the offscreen platform's screen and
 // QT_SCALE_FACTOR). The window fits the screen; the list shrinks, and the controls that still do

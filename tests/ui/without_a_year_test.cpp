@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // People whose year of birth is not known, through the real main window on the offscreen
 // platform: typed and edited in the person dialog, shown in both languages, sorted in every order
 // both ways, saved and loaded again, backed up and restored with and without the memo lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's pictures: a few people in a fresh working directory, a fixed day, the
 // window grabbed on the offscreen platform and written as PNG. --norwegian starts the program in
 // Norwegian; --person takes the person dialog of someone with a memo list instead; --enlarged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a scalable icon into a square PNG of the given size, for the icon theme of an
 // installation. Runs at build time on the offscreen platform.
 //   render_icon <input.svg> <size> <output.png>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_templates FOLDER: builds every dialog template of the program as a real window on the
 // offscreen platform and saves each as FOLDER/template_<id>.png, the main window with its menu
 // bar and picture.
