@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 
@@ -192,6 +193,22 @@ std::string ToNfcOfUtf8(std::string_view utf8) {
     status = U_ZERO_ERROR;
     nfc->normalizeUTF8(0, piece, sink, nullptr, status);
     return U_SUCCESS(status) ? normalized : std::string(utf8);
+}
+
+bool IsNfcOfUtf8(std::string_view utf8) {
+    if (BelowCombiningMarks(utf8)) {
+        return true;
+    }
+    if (utf8.size() > static_cast<std::size_t>(INT32_MAX)) {
+        return false;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) {
+        return false;
+    }
+    const icu::StringPiece piece(utf8.data(), static_cast<int32_t>(utf8.size()));
+    return nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status);
 }
 
 int CharacterColumns(char32_t character) {

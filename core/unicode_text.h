@@ -19,6 +19,10 @@ std::string ToNfc(std::string_view text);
 // is not checked again.
 std::string ToNfcOfUtf8(std::string_view utf8);
 
+// Whether a text already found to be UTF-8 is in normalization form C: asked once of a whole file,
+// so that its lines need not be asked one by one.
+bool IsNfcOfUtf8(std::string_view utf8);
+
 // The columns a character takes in a fixed-pitch font: two for a wide or full-width East Asian
 // character, none for a combining mark or an invisible format character, one for the rest
 // (every character Windows-1252 holds among them).

@@ -81,6 +81,10 @@ struct FileText {
     // UTF-8 throughout, so that no line needs checking again: always for a file without the mark
     // (that is how it was told UTF-8), and for most with it.
     bool wellFormed = false;
+    // UTF-8 throughout and in normalization form C as a whole, so that no record needs putting in
+    // that form: a record starts after the colon of its prefix and ends before a CR or LF, where
+    // no character composes with the next, so each is in the form when the whole file is.
+    bool composed = false;
     // Plain ASCII: its records are taken as they are.
     bool ascii = false;
     // No line holds a byte that MayNeedCleaning below looks for, so that no record needs that
@@ -149,6 +153,7 @@ FileText TextOf(std::string_view contents) {
         Survey<false>(text);
     } else {
         Survey<true>(text);
+        text.composed = text.wellFormed && IsNfcOfUtf8(text.bytes);
     }
     return text;
 }
@@ -207,7 +212,11 @@ bool TakeRecord(std::string_view line, const FileText& text, std::vector<std::st
     if ((!text.clean && MayNeedCleaning(line)) || (!text.wellFormed && !IsUtf8(line))) {
         return TakeCleaned(line, records);
     }
-    records.push_back(text.wellFormed ? ToNfcOfUtf8(line) : ToNfc(line));
+    if (text.composed) {
+        records.emplace_back(line);
+    } else {
+        records.push_back(text.wellFormed ? ToNfcOfUtf8(line) : ToNfc(line));
+    }
     return true;
 }
 

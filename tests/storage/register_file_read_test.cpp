@@ -70,6 +70,17 @@ const LineCase kRegisterCases[] = {
      "1001:def\r\n",
      {"abc"},
      true},
+    // A UTF-8 file's records are put in normalization form C, whether the file is in that form
+    // as a whole or only some of its records are not.
+    {"Utf8RecordsComposed",
+     "\xEF\xBB\xBF"
+     "1001:Zoe\xCC\x88#1 1 1990#\r\n1001:Zo\xC3\xAB#2 2 1990#\r\n",
+     {"Zo\xC3\xAB#1 1 1990#", "Zo\xC3\xAB#2 2 1990#"}},
+    {"Utf8ComposedFileTakenAsItIs",
+     "1001:\xC5\x81ukasz#1 1 1990#\r\n1001:\xCC\x88"
+     "Ann#2 2 1990#\r\n",
+     {"\xC5\x81ukasz#1 1 1990#", "\xCC\x88"
+                                 "Ann#2 2 1990#"}},
     {"LongRecordWhole", "1001:abc\r\n1001:" + kLong + "\r\n1001:def\r\n", {"abc", kLong, "def"}},
 };
 
