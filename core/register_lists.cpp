@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <utility>
 
 namespace jubelio {
@@ -13,12 +12,6 @@ namespace {
 
 // What a fetch outside the lists gives: nothing, like a list box asked for an entry it lacks.
 const std::string kNoEntry;
-
-std::vector<std::size_t> InOrder(std::size_t count) {
-    std::vector<std::size_t> slots(count);
-    std::iota(slots.begin(), slots.end(), std::size_t{0});
-    return slots;
-}
 
 } // namespace
 
@@ -134,30 +127,6 @@ std::vector<std::size_t> RegisterLists::Replace(std::vector<std::string> records
     m_records = std::move(records);
     m_lines.assign(m_records.size(), std::string());
     return ShowSlots(std::move(slots));
-}
-
-RegisterContent RegisterLists::Take() {
-    RegisterContent content;
-    content.records.reserve(m_order.size());
-    content.lines.reserve(m_order.size());
-    for (const std::size_t slot : m_order) {
-        content.records.push_back(std::move(m_records[slot]));
-        content.lines.push_back(std::move(m_lines[slot]));
-    }
-    m_records.clear();
-    m_lines.clear();
-    m_order.clear();
-    return content;
-}
-
-void RegisterLists::Replace(RegisterContent content) {
-    m_records = std::move(content.records);
-    m_lines = std::move(content.lines);
-    m_lines.resize(m_records.size());
-    m_order = InOrder(m_records.size());
-    if (m_observer != nullptr) {
-        m_observer->Reset(m_order.size());
-    }
 }
 
 void RegisterLists::SetObserver(RegisterListsObserver* observer) {

@@ -30,12 +30,6 @@ public:
     }
 };
 
-// Both lists at once, for putting a whole new order in place without one notice per entry.
-struct RegisterContent {
-    std::vector<std::string> records;
-    std::vector<std::string> lines;
-};
-
 // Forms the display line of a record; it must give the same line every time it is asked.
 using LineFormer = std::function<std::string(std::string_view record)>;
 
@@ -81,14 +75,6 @@ public:
     // order of `slots` as Reorder does it.
     std::vector<std::size_t> Replace(std::vector<std::string> records,
                                      std::vector<std::size_t> slots);
-
-    // Hands out the whole content and leaves the lists empty without telling the observer: for a
-    // caller that reorders the content and puts it back with Replace straight away.
-    RegisterContent Take();
-    // Puts `content` in place of everything and tells the observer one Reset. Lines missing
-    // beside records are taken as empty (to be formed, with a line former), so that both lists
-    // keep one size.
-    void Replace(RegisterContent content);
 
     // At most one observer; nullptr detaches it.
     void SetObserver(RegisterListsObserver* observer);

@@ -88,28 +88,23 @@ TEST(RegisterListsTest, ReplacingEverythingIsOneResetOrClearAndInsertsWhereNotTa
     RecordingObserver plain;
     ResettingObserver resetting;
     lists.Insert(0, "a", "A");
-    lists.Insert(1, "b", "B");
-
-    RegisterContent taken = lists.Take();
-    EXPECT_EQ(lists.Count(), 0u);
-    EXPECT_EQ(taken.records, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(taken.lines, (std::vector<std::string>{"A", "B"}));
 
     lists.SetObserver(&plain);
-    lists.Replace({{"b", "a", "c"}, {"B", "A"}});
-    // A line missing beside a record is empty, so the two lists never part.
-    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"b|B", "a|A", "c|"}));
+    lists.Replace({"b", "a", "c"}, {0, 1, 2});
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"b|", "a|", "c|"}));
     EXPECT_EQ(plain.events, (std::vector<std::string>{"clear", "+0", "+1", "+2"}));
 
     lists.SetObserver(&resetting);
-    lists.Replace({{"z"}, {"Z"}});
-    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"z|Z"}));
+    lists.Replace({"z"}, {0});
+    EXPECT_EQ(Pairs(lists), (std::vector<std::string>{"z|"}));
     EXPECT_EQ(resetting.events, (std::vector<std::string>{"reset1"}));
 }
 
 TEST(RegisterListsTest, AnEmptyLineIsFormedOnceWhenFirstAskedForAndCopiesKeepTheFormer) {
     RegisterLists lists;
-    lists.Replace({{"a", "b", "c"}, {"A"}});
+    lists.Insert(0, "a", "A");
+    lists.Insert(1, "b", "");
+    lists.Insert(2, "c", "");
     int formed = 0;
     lists.SetLineFormer([&formed](std::string_view record) {
         ++formed;
