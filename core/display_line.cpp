@@ -4,7 +4,6 @@
 
 #include "core/record.h"
 #include "core/unicode_text.h"
-#include "core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,7 +82,7 @@ std::string LineHead(std::string_view name, std::optional<std::int64_t> age, con
     line.append(name);
     // Padded by the columns the name takes in the list's fixed-pitch font, so that the ages and
     // countdowns stand in columns whatever script the name is written in.
-    const std::size_t columns = IsAscii(name) ? name.size() : TextColumns(name);
+    const std::size_t columns = TextColumns(name);
     if (columns < words.nameWidth) {
         line.append(words.nameWidth - columns, ' ');
     }

@@ -62,6 +62,9 @@ TEST(UnicodeTextTest, ColumnsOfAFixedPitchFont) {
         {"\x80\x80", 2},
         {"\xC0\x80", 2},
         {"a\xC3", 2},
+        {"\xC3\xA9\xA9", 2},
+        {"\xC3\xC3\xA9", 2},
+        {"\xC1\xA9", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
