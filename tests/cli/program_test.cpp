@@ -94,7 +94,7 @@ protected:
     }
 
     Result Run(std::vector<std::string> args) {
-        args.insert(args.begin(), JUBELIO_PROGRAM);
+        args.insert(args.begin(), m_program);
         Result result;
         const pid_t pid = Spawn(args, m_env, m_dir / "out", m_dir / "err", m_startIn);
         if (pid > 0) {
@@ -130,16 +130,24 @@ protected:
     }
 
     // Hands the test's folders to the user an unprivileged part runs as.
+    // Also runs a copy of the program from the test's folder: the build tree may lie in a folder
+    // only its owner can enter (a clone in a folder made by mktemp -d).
     void GiveFoldersToRunner() {
         for (const std::string& folder : {m_dir.Path(), Work()}) {
             test::GiveToRunner(folder);
         }
+        const std::string copy = m_dir / "jubelio";
+        std::filesystem::copy_file(JUBELIO_PROGRAM, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
+        m_program = copy;
     }
 
     test::TempDir m_dir;
     Env m_env;
     // Where the program starts; empty for the test's own working directory.
     std::string m_startIn;
+    std::string m_program = JUBELIO_PROGRAM;
 };
 
 // The record of a person born in 1970 whose birthday is `days` days after `day`.
