@@ -28,7 +28,7 @@ struct VCardContact {
     // The year that BDAY's X-APPLE-OMIT-YEAR parameter names (1604 when it names none): a
     // birthday in that year has no year. None without the parameter.
     std::optional<int> omittedYear = std::nullopt;
-    std::string file{};      // the name of the card's file in a folder of contacts; else empty
+    std::string file{}; // the name of the card's file in a folder of contacts; else empty
 };
 
 struct BirthDate {
