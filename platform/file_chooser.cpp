@@ -40,7 +40,7 @@ std::string WithDefaultExtension(std::string fileName, const std::string& extens
     const std::size_t nameStart = fileName.find_last_of('/') + 1; // npos + 1 == 0
     if (!extension.empty() && nameStart < fileName.size() &&
         fileName.find('.', nameStart) == std::string::npos) {
-        fileName += "." + ToFileName(extension);
+        fileName.append(".").append(extension);
     }
     return fileName;
 }

@@ -7,10 +7,6 @@
 
 namespace jubelio::platform {
 
-std::string ToFileName(std::string_view text) {
-    return std::string(text);
-}
-
 std::optional<std::string> FromFileName(std::string_view name) {
     if (!IsUtf8(name)) {
         return std::nullopt;

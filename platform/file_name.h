@@ -9,9 +9,6 @@
 
 namespace jubelio::platform {
 
-// The file-system bytes for a path.
-std::string ToFileName(std::string_view text);
-
 // The text of a file-system name, or nullopt when its bytes are not UTF-8: such a name is refused
 // rather than turned into another one. The name is not normalized, so that it still names the
 // same file.

@@ -89,7 +89,7 @@ std::optional<std::string> GetCurrentDirectory() {
 }
 
 bool SetCurrentDirectory(std::string_view directory) {
-    return chdir(ToFileName(directory).c_str()) == 0;
+    return chdir(std::string(directory).c_str()) == 0;
 }
 
 std::optional<std::string> FindRemovableMedium() {
@@ -126,7 +126,7 @@ void SetMediaRootsForTesting(std::optional<std::vector<std::string>> roots,
 
 ResolvedPath ResolvePath(std::string_view path) {
     if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) {
-        return {ToFileName(path), 0};
+        return {std::string(path), 0};
     }
     const char drive = path[0];
     if (drive != 'A' && drive != 'a' && drive != 'B' && drive != 'b') {
@@ -143,7 +143,7 @@ ResolvedPath ResolvePath(std::string_view path) {
     rest.erase(0, rest.find_first_not_of('/'));
     std::string fileName = *medium;
     if (!rest.empty()) {
-        fileName.append(1, '/').append(ToFileName(rest));
+        fileName.append(1, '/').append(rest);
     }
     return {fileName, 0};
 }

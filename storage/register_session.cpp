@@ -113,10 +113,7 @@ SaveOutcome RegisterSession::Save(const RegisterLists& lists, const SaveAnswer& 
     outcome.step = SaveStep::kSaved;
     m_state = outcome.write.state;
     m_unread = false;
-    if (languageSetting) {
-        outcome.settingError = StoreProfileValue(SettingsProfilePath(), kSettingsSection,
-                                                 kLanguageKey, *languageSetting);
-    }
+    StoreLanguage(languageSetting, outcome);
     return outcome;
 }
 
@@ -141,7 +138,8 @@ ClosingOutcome RegisterSession::SaveOnClosing(const RegisterLists& lists, const 
 }
 
 SaveOutcome RegisterSession::WriteOther(const std::string& path, const RegisterLists& lists,
-                                        bool reducedRecords, const SaveAnswer& answer) {
+                                        bool reducedRecords, const SaveAnswer& answer,
+                                        std::optional<std::string_view> languageSetting) {
     SaveOutcome outcome;
     const std::optional<std::string> bytes = Encode(lists, reducedRecords, answer, outcome);
     if (!bytes) {
@@ -162,7 +160,16 @@ SaveOutcome RegisterSession::WriteOther(const std::string& path, const RegisterL
         m_state = written;
         m_unread = false;
     }
+    StoreLanguage(languageSetting, outcome);
     return outcome;
+}
+
+void RegisterSession::StoreLanguage(std::optional<std::string_view> languageSetting,
+                                    SaveOutcome& outcome) {
+    if (languageSetting) {
+        outcome.settingError = StoreProfileValue(SettingsProfilePath(), kSettingsSection,
+                                                 kLanguageKey, *languageSetting);
+    }
 }
 
 } // namespace jubelio

@@ -99,14 +99,20 @@ public:
 
     // Writes the register (reduced records: names and dates only) to another file, a backup, in
     // the register's encoding; asks kSaveAsUtf8 as Save does. When that file is data.jub itself,
-    // this session takes the written file as its own.
+    // this session takes the written file as its own. Stores `languageSetting` after it as Save
+    // does.
     SaveOutcome WriteOther(const std::string& path, const RegisterLists& lists, bool reducedRecords,
-                           const SaveAnswer& answer);
+                           const SaveAnswer& answer,
+                           std::optional<std::string_view> languageSetting = std::nullopt);
 
     // How data.jub is written: as it was read, Windows-1252 for a new register.
     RegisterEncoding Encoding() const { return m_encoding; }
 
 private:
+    // Stores the language in the settings profile after a write that succeeded, when one is given.
+    static void StoreLanguage(std::optional<std::string_view> languageSetting,
+                              SaveOutcome& outcome);
+
     // The question the next save has to ask first about data.jub as it stands, if any.
     std::optional<SaveQuestion> PendingQuestion() const;
     // The register's bytes in its encoding; after a yes to kSaveAsUtf8, in UTF-8 from now on.

@@ -5,7 +5,6 @@
 
 #include "platform/accessibility.h"
 #include "platform/clock.h"
-#include "platform/file_name.h"
 #include "platform/front_windows.h"
 #include "platform/function_key.h"
 #include "platform/system_error_text.h"
@@ -68,11 +67,6 @@ int SortButtonOf(SortOrder order) {
         }
     }
     return -1;
-}
-
-// A path as the user reads it; a name the code page cannot hold is shown as the bytes it is.
-std::string Displayable(const std::string& fileName) {
-    return platform::FromFileName(fileName).value_or(fileName);
 }
 
 } // namespace
@@ -187,7 +181,7 @@ void CRegisterDlg::OnDestroy() {
                 text = FailedWriteMessage(kRegisterFileName, closing.save) + "\n\n";
             }
             if (closing.rescued()) {
-                text += RescueNotice(Language(), Displayable(closing.rescue.path));
+                text += RescueNotice(Language(), closing.rescue.path);
             } else {
                 text += RescueFailedNotice(Language(),
                                            platform::GetSystemErrorText(closing.rescue.error));
@@ -196,7 +190,7 @@ void CRegisterDlg::OnDestroy() {
         }
         if (!closing.save.keptOriginal.empty()) {
             text += (text.empty() ? "" : "\n\n") +
-                    OriginalKeptNotice(Language(), Displayable(closing.save.keptOriginal));
+                    OriginalKeptNotice(Language(), closing.save.keptOriginal);
         }
         if (!text.empty()) {
             platform::MessageBox(this, text, Text(TextId::kCaption, Language()), type);
@@ -357,8 +351,10 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     SaveOutcome outcome;
     if (resolved.ok()) {
-        outcome = m_session.WriteOther(resolved.fileName, m_model.Lists(), reducedRecords,
-                                       [this](SaveQuestion q) { return AskBeforeSaving(q); });
+        outcome = m_session.WriteOther(
+            resolved.fileName, m_model.Lists(), reducedRecords,
+            [this](SaveQuestion q) { return AskBeforeSaving(q); },
+            SettingFromLanguage(m_languageCode));
     } else {
         outcome.error = resolved.error;
     }
@@ -370,22 +366,20 @@ bool CRegisterDlg::WriteRegisterFile(const std::string& path, bool reducedRecord
                              platform::MB_OK);
         return false;
     }
-    ReportSettingError(StoreProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey,
-                                         SettingFromLanguage(m_languageCode)));
+    ReportSettingError(outcome.settingError);
     return true;
 }
 
 std::string CRegisterDlg::FailedWriteMessage(std::string_view path,
                                              const SaveOutcome& outcome) const {
     return WriteErrorWithOldContents(Language(), path, platform::GetSystemErrorText(outcome.error),
-                                     Displayable(outcome.write.rescuePath),
-                                     outcome.write.oldBytesBack);
+                                     outcome.write.rescuePath, outcome.write.oldBytesBack);
 }
 
 void CRegisterDlg::ReportSettingError(int error) {
     if (error != 0) {
         platform::MessageBox(this,
-                             SettingNotStoredMessage(Language(), Displayable(SettingsProfilePath()),
+                             SettingNotStoredMessage(Language(), SettingsProfilePath(),
                                                      platform::GetSystemErrorText(error)),
                              Text(TextId::kCaption, Language()),
                              platform::MB_OK | platform::MB_ICONWARNING);
@@ -428,8 +422,7 @@ void CRegisterDlg::SaveRegister() {
                              platform::MB_OK);
     }
     if (!outcome.keptOriginal.empty()) {
-        platform::MessageBox(this,
-                             OriginalKeptNotice(Language(), Displayable(outcome.keptOriginal)),
+        platform::MessageBox(this, OriginalKeptNotice(Language(), outcome.keptOriginal),
                              Text(TextId::kCaption, Language()), platform::MB_OK);
     }
 }

@@ -155,63 +155,40 @@ std::string Describe(const Records& records, int sortMode, int reverse, Date tod
     return text;
 }
 
+// Names in Windows-1252, then names in every script: the computed order, the model's keyed walk
+// and the literal insertion rules compare texts by the same rule.
 TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOne) {
-    RecordMaker maker(20261214u);
-    const int iterations = Iterations(2000);
-    for (int n = 0; n < iterations; ++n) {
-        const Records records = maker.Sequence(n % 10 == 0 ? 60 : 16);
-        const int sortMode = maker.SortMode();
-        const int reverse = maker.Reverse();
-        const Date today = maker.Today();
+    for (const bool everyScript : {false, true}) {
+        SCOPED_TRACE(everyScript ? "every script" : "Windows-1252");
+        RecordMaker maker(everyScript ? 20261215u : 20261214u, everyScript);
+        const int iterations = Iterations(2000);
+        for (int n = 0; n < iterations; ++n) {
+            const Records records = maker.Sequence(n % 10 == 0 ? 60 : 16);
+            const int sortMode = maker.SortMode();
+            const int reverse = maker.Reverse();
+            const Date today = maker.Today();
 
-        RegisterLists lists;
-        for (const std::string& record : records) {
-            InsertRecord(lists, record, "", sortMode, reverse, today);
+            RegisterLists lists;
+            RegisterModel model(today, Language::kEnglish);
+            model.SetOrder(OrderOfSortMode(sortMode));
+            model.SetReversed(reverse != 0);
+            for (const std::string& record : records) {
+                InsertRecord(lists, record, "", sortMode, reverse, today);
+                model.Insert(record);
+            }
+            std::vector<RecordKeys> keys;
+            for (const std::string& record : records) {
+                keys.push_back(KeysOf(record));
+            }
+            Records computed;
+            for (const std::size_t i :
+                 OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
+                computed.push_back(records[i]);
+            }
+            ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
+            ASSERT_EQ(RecordsOf(model.Lists()), RecordsOf(lists))
+                << Describe(records, sortMode, reverse, today);
         }
-        std::vector<RecordKeys> keys;
-        for (const std::string& record : records) {
-            keys.push_back(KeysOf(record));
-        }
-        Records computed;
-        for (const std::size_t i :
-             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
-            computed.push_back(records[i]);
-        }
-        ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
-    }
-}
-
-// The same with names in every script: the computed order and the keyed walk compare texts by
-// the same rule as the literal insertion rules.
-TEST(RegisterModelTest, ComputedOrderEqualsInsertingOneByOneInEveryScript) {
-    RecordMaker maker(20261215u, true);
-    const int iterations = Iterations(2000);
-    for (int n = 0; n < iterations; ++n) {
-        const Records records = maker.Sequence(n % 10 == 0 ? 60 : 16);
-        const int sortMode = maker.SortMode();
-        const int reverse = maker.Reverse();
-        const Date today = maker.Today();
-
-        RegisterLists lists;
-        RegisterModel model(today, Language::kEnglish);
-        model.SetOrder(OrderOfSortMode(sortMode));
-        model.SetReversed(reverse != 0);
-        for (const std::string& record : records) {
-            InsertRecord(lists, record, "", sortMode, reverse, today);
-            model.Insert(record);
-        }
-        std::vector<RecordKeys> keys;
-        for (const std::string& record : records) {
-            keys.push_back(KeysOf(record));
-        }
-        Records computed;
-        for (const std::size_t i :
-             OrderFromEmpty(records, keys, OrderOfSortMode(sortMode), reverse != 0, today)) {
-            computed.push_back(records[i]);
-        }
-        ASSERT_EQ(computed, RecordsOf(lists)) << Describe(records, sortMode, reverse, today);
-        ASSERT_EQ(RecordsOf(model.Lists()), RecordsOf(lists))
-            << Describe(records, sortMode, reverse, today);
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(FileChooserTest, AChoiceGivesTheFullPathAndMovesTheWorkingDirectory) {
             [&c](CDialog*, const FileChooserOptions&) { return std::optional(c.answer); });
         const std::string expected = dir + "/" + c.expected;
         EXPECT_EQ(ChooseFile(nullptr, BackupOptions(FileChooserMode::SaveAs)), expected);
-        EXPECT_EQ(fs::current_path(), fs::path(ToFileName(expected)).parent_path());
+        EXPECT_EQ(fs::current_path(), fs::path(expected).parent_path());
     }
 }
 

@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 TEST(FileNameTest, NamesInEveryScriptRoundTrip) {
     for (const char* text : {"data.jub", "Fødsel", "Łódź", "Ωμέγα", "Мир", "王", "a b\tc"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ToFileName(text), text);
-        EXPECT_EQ(FromFileName(ToFileName(text)), std::optional<std::string>(text));
+        EXPECT_EQ(FromFileName(text), std::optional<std::string>(text));
     }
     // A decomposed name on disk stays the name of that file.
     EXPECT_EQ(FromFileName("Zoe\xCC\x88"), std::optional<std::string>("Zoe\xCC\x88"));
