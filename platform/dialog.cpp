@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/dialog_window.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "platform/resource_art.h"
 #include "platform/test_hooks.h"
@@ -296,8 +297,9 @@ void CDialog::Dispatch(int id, Notification code) {
         std::function<void()> handler = it->second;
         handler();
     } else if (code == Notification::InputRefused) {
-        // A dialog that does not say why a paste was refused at least lets it be heard.
-        QApplication::beep();
+        // Nothing is dropped without a word: every field says why it refused a paste or a drop,
+        // in the dialog's language, with the empty caption and the warning of every refused input.
+        MessageBox(this, Text(TextId::kInputRefused, m_textLanguage), "", MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -2,7 +2,6 @@
 // The load-backup dialog: the choice between adding and replacing, the file chooser and the help;
 // its texts are the template's, in the opener's language.
 #include "ui/load_backup_dlg.h"
-#include "ui/refused_input.h"
 
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
@@ -20,7 +19,6 @@ CLoadBackupDlg::CLoadBackupDlg(platform::CDialog* parent, Language language, std
     : CDialog(IDD_LOAD_BACKUP, parent), m_language(language), m_path(std::move(path)),
       m_recordCount(recordCount) {
     SetTextLanguage(m_language);
-    SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_LOAD_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_ADD_TO_EXISTING, [this] { OnAddToExisting(); });

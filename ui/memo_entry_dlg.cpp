@@ -8,7 +8,6 @@
 #include "res/resource_ids.h"
 #include "res/texts.h"
 #include "ui/memo_text.h"
-#include "ui/refused_input.h"
 
 #include <string_view>
 #include <utility>
@@ -39,7 +38,6 @@ CMemoEntryDlg::CMemoEntryDlg(platform::CDialog* parent, Language language, std::
     : CDialog(IDD_MEMO_ENTRY, parent), m_name(std::move(name)), m_language(language),
       m_key(std::move(entry.key)), m_comment(std::move(entry.comment)) {
     SetTextLanguage(m_language);
-    SayWhyPastesAreRefused(*this, m_language, {IDC_MEMO_KEY, IDC_MEMO_COMMENT});
     OnCommand(IDC_MEMO_HELP, [this] { OnHelp(); });
     OnCommand(IDC_MEMO_DELETE, [this] { OnRemove(); });
 }

@@ -11,7 +11,6 @@
 #include "res/texts.h"
 #include "ui/memo_entry_dlg.h"
 #include "ui/memo_text.h"
-#include "ui/refused_input.h"
 
 #include <string_view>
 #include <utility>
@@ -43,7 +42,6 @@ CPersonDlg::CPersonDlg(platform::CDialog* parent, Language language, PersonRecor
       m_month(std::move(person.month)), m_name(std::move(person.name)),
       m_memo(std::move(person.memo)), m_language(language) {
     SetTextLanguage(m_language);
-    SayWhyPastesAreRefused(*this, m_language, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR});
     OnNotify(IDC_DAY, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Day); });
     OnNotify(IDC_YEAR, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Year); });
     OnNotify(IDC_MONTH, Notification::KillFocus, [this] { ApplyFieldRule(DateField::Month); });

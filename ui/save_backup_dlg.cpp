@@ -2,7 +2,6 @@
 // The save-to-backup dialog: the memo-list choice, the file chooser and the help; its texts are
 // the template's, in the opener's language.
 #include "ui/save_backup_dlg.h"
-#include "ui/refused_input.h"
 
 #include "platform/file_chooser.h"
 #include "res/resource_ids.h"
@@ -18,7 +17,6 @@ namespace jubelio {
 CSaveBackupDlg::CSaveBackupDlg(platform::CDialog* parent, Language language, std::string path)
     : CDialog(IDD_SAVE_BACKUP, parent), m_language(language), m_path(std::move(path)) {
     SetTextLanguage(m_language);
-    SayWhyPastesAreRefused(*this, m_language, {IDC_BACKUP_PATH});
     OnCommand(IDC_SAVE_BACKUP_HELP, [this] { OnHelp(); });
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
     OnCommand(IDC_INCLUDE_MEMO, [this] { OnIncludeMemo(); });

@@ -23,7 +23,7 @@ namespace jubelio::platform::testing {
 
 // What a message box showed, and how it was answered.
 struct ShownMessageBox {
-    std::string text;    // Windows-1252, as given
+    std::string text;    // as given
     std::string caption; // as shown: the given caption, or the application's name
     bool captionGiven = false;
     bool warningIcon = false;

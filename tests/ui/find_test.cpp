@@ -4,8 +4,11 @@
 // and says so once, and a text no name holds is said to be nowhere. The list's type-ahead stays.
 #include "main_window_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QListView>
 #include <QRect>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -276,6 +279,25 @@ TEST_P(Find, CancelAndAnEmptyTextChangeNothing) {
         EXPECT_FALSE(w.Dirty());
     });
     EXPECT_TRUE(run.MessageBoxes().empty());
+}
+
+// A paste with a tab into the text to find is refused with the reason, as in every other field.
+TEST_P(Find, APasteWithATabIsRefusedWithTheReason) {
+    WriteRegister(kNames);
+    ScriptedRun run;
+    run.AnswerMessageBox(IDOK);
+    run.OnDialog(IDD_FIND, [](DialogDriver& f) {
+        QApplication::clipboard()->setText(QStringLiteral("Zo\tBrown"));
+        QTest::keyClick(f.Widget(IDC_FIND_TEXT), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.Text(IDC_FIND_TEXT), "");
+        f.Click(IDCANCEL);
+    });
+    Run(run, [](CRegisterDlg&, DialogDriver& d) { d.Key(Qt::Key_F, Qt::ControlModifier); });
+    ASSERT_EQ(run.MessageBoxes().size(), 1u);
+    const platform::testing::ShownMessageBox& box = run.MessageBoxes()[0];
+    EXPECT_EQ(box.text, Text(TextId::kInputRefused, LanguageOfCode(GetParam()->setting[0])));
+    EXPECT_EQ(box.caption, "");
+    EXPECT_TRUE(box.warningIcon);
 }
 
 // Typing on the list still goes to the first line that begins with what was typed.
