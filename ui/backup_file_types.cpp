@@ -2,13 +2,18 @@
 // File types of the backup and restore choosers.
 #include "ui/backup_file_types.h"
 
-#include "res/texts.h"
+#include <utility>
 
 namespace jubelio {
 
-std::vector<platform::FileFilter> BackupFileFilters(Language language) {
-    return {{std::string(Text(TextId::kJubelioFiles, language)), "*.jub"},
+std::vector<platform::FileFilter> FileFiltersOf(TextId type, std::string pattern,
+                                                Language language) {
+    return {{std::string(Text(type, language)), std::move(pattern)},
             {std::string(Text(TextId::kAllFiles, language)), "*.*"}};
+}
+
+std::vector<platform::FileFilter> BackupFileFilters(Language language) {
+    return FileFiltersOf(TextId::kJubelioFiles, "*.jub", language);
 }
 
 std::string UnusableFileNameMessage(Language language) {

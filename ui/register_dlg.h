@@ -8,9 +8,11 @@
 #include "core/language.h"
 #include "core/register_model.h"
 #include "platform/dialog.h"
+#include "platform/file_chooser.h"
 #include "storage/register_session.h"
 #include "ui/display_list_view.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -123,6 +125,10 @@ private:
     // directory to the folder chosen: data.jub is found through it. The directory is remembered
     // by the file system's own name for it, so that any folder comes back.
     void PutBackDirectory(const std::optional<std::string>& directory);
+    // Runs the file chooser and `act` on the file chosen, from the directory the command started
+    // in and back to it.
+    void WithChosenFile(const platform::FileChooserOptions& options,
+                        const std::function<void(const std::string&)>& act);
     // Adds the contacts of the vCard file chosen (as the chooser names it) to the register and
     // shows the import's report; a file that cannot be read or is no vCard file is told.
     void ImportContactsFrom(const std::string& path);

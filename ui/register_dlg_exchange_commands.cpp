@@ -30,22 +30,27 @@ constexpr std::string_view kCalendarExtension = "ics";
 
 } // namespace
 
+void CRegisterDlg::WithChosenFile(const platform::FileChooserOptions& options,
+                                  const std::function<void(const std::string&)>& act) {
+    // Without a directory to come back to, a chooser could leave data.jub out of reach. The file
+    // is used before the directory is put back: its name may be relative to the folder chosen.
+    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
+    if (directory) {
+        if (const std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
+            act(*chosen);
+        }
+    }
+    PutBackDirectory(directory);
+}
+
 void CRegisterDlg::OnImportContacts() {
     platform::FileChooserOptions options;
     options.mode = platform::FileChooserMode::Open;
     options.title = Text(TextId::kImportChooserTitle, Language());
-    options.filters = {{std::string(Text(TextId::kVCardFiles, Language())), "*.vcf"},
-                       {std::string(Text(TextId::kAllFiles, Language())), "*.*"}};
+    options.filters = FileFiltersOf(TextId::kVCardFiles, "*.vcf", Language());
     options.mustExist = true;
     options.unusableNameMessage = UnusableFileNameMessage(Language());
-    // Without a directory to come back to, a chooser could leave data.jub out of reach.
-    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
-    if (directory) {
-        if (const std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
-            ImportContactsFrom(*chosen);
-        }
-    }
-    PutBackDirectory(directory);
+    WithChosenFile(options, [this](const std::string& path) { ImportContactsFrom(path); });
 }
 
 void CRegisterDlg::ImportContactsFrom(const std::string& path) {
@@ -83,18 +88,10 @@ void CRegisterDlg::OnExportCalendar() {
     platform::FileChooserOptions options;
     options.mode = platform::FileChooserMode::SaveAs;
     options.title = Text(TextId::kExportChooserTitle, Language());
-    options.filters = {{std::string(Text(TextId::kICalendarFiles, Language())), "*.ics"},
-                       {std::string(Text(TextId::kAllFiles, Language())), "*.*"}};
+    options.filters = FileFiltersOf(TextId::kICalendarFiles, "*.ics", Language());
     options.defaultExtension = kCalendarExtension;
     options.unusableNameMessage = UnusableFileNameMessage(Language());
-    // Without a directory to come back to, a chooser could leave data.jub out of reach.
-    const std::optional<std::string> directory = platform::GetWorkingDirectoryName();
-    if (directory) {
-        if (const std::optional<std::string> chosen = platform::ChooseFile(this, options)) {
-            ExportCalendarTo(*chosen);
-        }
-    }
-    PutBackDirectory(directory);
+    WithChosenFile(options, [this](const std::string& path) { ExportCalendarTo(path); });
 }
 
 void CRegisterDlg::ExportCalendarTo(const std::string& path) {
