@@ -33,11 +33,11 @@ void NameByLabel(QWidget* named, const QString& labelText);
 // Tells screen readers that the children of a container changed: a control was shown or hidden.
 void TellChildrenChanged(QWidget* container);
 
-// An explicit spoken name for a control without a label (Windows-1252).
+// An explicit spoken name for a control without a label.
 void SetAccessibleName(Control& control, std::string_view name);
 
 // Tells screen readers that a picture is painted at this rectangle of the dialog's client area
-// (pixels) and what it shows (Windows-1252). A second call moves and renames the same picture.
+// (pixels) and what it shows. A second call moves and renames the same picture.
 void DescribePicture(CDialog& dialog, int x, int y, int width, int height,
                      std::string_view description);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A handle on one control of a running dialog, found by its numeric id. Texts are Windows-1252.
+// A handle on one control of a running dialog, found by its numeric id. Texts are UTF-8.
 // While the dialog has no window (before DoModal, after it ends) and for an id the template does
 // not hold, the handle is inert: it changes nothing and reads empty.
 #pragma once

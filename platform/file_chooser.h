@@ -24,7 +24,7 @@ struct FileFilter {
     friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
-// All texts Windows-1252.
+// All texts UTF-8.
 struct FileChooserOptions {
     FileChooserMode mode = FileChooserMode::Open;
     std::string title;
@@ -33,19 +33,19 @@ struct FileChooserOptions {
     std::string defaultExtension;
     // Only an existing file can be chosen. Save As never asks before replacing a file.
     bool mustExist = false;
-    // Shown (empty caption, warning icon) when the chosen name holds a character that
-    // Windows-1252 cannot hold; the chooser then opens again.
+    // Shown (empty caption, warning icon) when the chosen name is not UTF-8; the chooser then
+    // opens again.
     std::string unusableNameMessage =
         "This file name holds a character that the program cannot use. Please choose another "
         "name.";
 };
 
 // Runs the chooser modally over owner (nullptr: the dialog in front). Returns the chosen file as
-// Windows-1252 text, or nullopt when the user cancelled. After a choice the working directory is
-// the chosen file's folder; putting it back is the caller's business. The text is the file's full
-// path; where the folder's name holds a character the code page cannot hold, it is the file's
-// name alone, which leads to the file from that working directory. A name that the code page
-// cannot hold is refused with unusableNameMessage and the chooser opens again.
+// UTF-8 text, or nullopt when the user cancelled. After a choice the working directory is the
+// chosen file's folder; putting it back is the caller's business. The text is the file's full
+// path; where the folder's name is not UTF-8, it is the file's name alone, which leads to the
+// file from that working directory. A file name that is not UTF-8 is refused with
+// unusableNameMessage and the chooser opens again.
 std::optional<std::string> ChooseFile(CDialog* owner, const FileChooserOptions& options);
 
 // For tests: while set, the script answers in place of the user and the chooser's window. It is

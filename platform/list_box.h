@@ -23,7 +23,7 @@ class ListSource {
 public:
     virtual ~ListSource() = default;
     virtual std::size_t Count() const = 0;
-    virtual const std::string& Text(std::size_t index) const = 0; // Windows-1252
+    virtual const std::string& Text(std::size_t index) const = 0; // UTF-8
 };
 
 class ListBox : public Control {

@@ -11,7 +11,7 @@ namespace jubelio::platform {
 
 class CDialog;
 
-// Shows text (Windows-1252; '\n' breaks the line, '&' shows as itself) with the caption as given
+// Shows text (UTF-8; '\n' breaks the line, '&' shows as itself) with the caption as given
 // (an empty caption shows empty; std::nullopt shows the application's name) and the buttons and
 // icon of type (MB_OK or MB_YESNO, optionally | MB_ICONWARNING). owner may be nullptr (then the
 // dialog in front owns it). Returns IDOK, IDYES or IDNO.

@@ -6,9 +6,9 @@
 
 namespace jubelio::platform {
 
-// The system's text for errorNumber (an errno value) as Windows-1252, at most 199 characters;
-// empty when the system has no text for the number. The text is in the user's language when
-// the system has it translated and the translation fits the code page, in English otherwise.
+// The system's text for errorNumber (an errno value) in UTF-8, at most 199 characters; empty when
+// the system has no text for the number. The text is in the user's language when the system has
+// it translated, in English otherwise.
 std::string GetSystemErrorText(int errorNumber);
 
 } // namespace jubelio::platform

@@ -20,7 +20,7 @@ template <typename Hook> Hook& HookSlot() {
 
 struct MessageBoxShown {
     CDialog* owner;
-    std::string text;    // Windows-1252, as the box holds it
+    std::string text;    // as the box holds it
     std::string caption; // the given caption, or the application's name
     bool captionGiven;
     bool warningIcon;

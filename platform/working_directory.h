@@ -18,11 +18,11 @@ std::optional<std::string> GetWorkingDirectoryName();
 // Changes the working directory to one named in file-system bytes; false when that fails.
 bool SetWorkingDirectoryName(const std::string& name);
 
-// The working directory as Windows-1252 text, for showing; nullopt when it cannot be obtained
-// or holds a character the code page cannot hold.
+// The working directory as UTF-8 text, for showing; nullopt when it cannot be obtained or its
+// name is not UTF-8.
 std::optional<std::string> GetCurrentDirectory();
 
-// Changes the working directory to a Windows-1252 path; false when that fails.
+// Changes the working directory to a path; false when that fails.
 bool SetCurrentDirectory(std::string_view directory);
 
 // Where a path of the program leads: a file name to open (file-system bytes), or the errno

@@ -529,11 +529,11 @@ inline constexpr std::array<Row, static_cast<std::size_t>(TextId::kCount)> kTabl
      "søket videre fra toppen."},
     {TextId::kMainHelpImport,
      "\nFile, Import contacts (vCard) adds the people of a vCard file who have a name and a "
-     "birthday with a year, unless they are in the list already, and lists the others; Save "
-     "keeps them. \n",
+     "birthday, with or without a year, unless they are in the list already, and lists the "
+     "others; Save keeps them. \n",
      "\n\nFil, Importer kontakter (vCard) legger til personene i en vCard-fil som har navn og "
-     "fødselsdag med år, om de ikke alt står i listen, og viser de andre; Lagre tar vare på "
-     "dem."},
+     "fødselsdag, med eller uten år, om de ikke alt står i listen, og viser de andre; Lagre tar "
+     "vare på dem."},
     {TextId::kMainHelpExport,
      "\nFile, Export calendar (iCalendar) writes every birthday to a calendar file as a yearly "
      "event. \n",

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File types of the backup and restore choosers.
+// File types of the program's file choosers and their warning about unusable names.
 #include "ui/backup_file_types.h"
 
 #include <utility>

@@ -24,7 +24,7 @@ namespace jubelio {
 
 namespace {
 
-// A setting that the code page cannot hold fails the build here rather than showing garbled.
+// The author and the feedback address, as the build sets them.
 constexpr std::string_view kAuthor = JUBELIO_AUTHOR "";
 constexpr std::string_view kFeedbackAddress = JUBELIO_FEEDBACK_ADDRESS "";
 // Follows the program's name at the head of the About text.

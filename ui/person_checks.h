@@ -13,7 +13,7 @@ namespace jubelio {
 enum class DateField { Day, Month, Year };
 
 struct CheckFailure {
-    std::string message;   // Windows-1252, in the language asked for
+    std::string message;   // in the language asked for
     std::string resetText; // what the field gets back; empty for the whole-person check
 };
 

@@ -44,7 +44,7 @@ public:
     QWidget* Widget(int id);
 
     // Focuses the control as Focus does (the previous one reports KillFocus; an edit's text is
-    // selected, so typing replaces it) and types the Windows-1252 text as key presses. Later
+    // selected, so typing replaces it) and types the UTF-8 text as key presses. Later
     // characters go wherever the focus is by then, as a user's would.
     void Type(int id, std::string_view text);
     // Focuses the control, selects all its text and deletes it with a key press.

@@ -67,8 +67,8 @@ const Texts kEnglish = {
     {"\nFile, Find (Ctrl+F) selects the next person whose name holds the text you type, whatever "
      "its case and accents; F3 finds the next one, on from the top after the last. \n",
      "\nFile, Import contacts (vCard) adds the people of a vCard file who have a name and a "
-     "birthday with a year, unless they are in the list already, and lists the others; Save "
-     "keeps them. \n",
+     "birthday, with or without a year, unless they are in the list already, and lists the "
+     "others; Save keeps them. \n",
      "\nFile, Export calendar (iCalendar) writes every birthday to a calendar file as a yearly "
      "event. \n"},
 };
@@ -91,7 +91,8 @@ const Texts kNorwegian = {
      "uansett store og små bokstaver og aksenter; F3 finner den neste, og etter den siste går "
      "søket videre fra toppen.",
      "\n\nFil, Importer kontakter (vCard) legger til personene i en vCard-fil som har navn og "
-     "fødselsdag med år, om de ikke alt står i listen, og viser de andre; Lagre tar vare på dem.",
+     "fødselsdag, med eller uten år, om de ikke alt står i listen, og viser de andre; Lagre tar "
+     "vare på dem.",
      "\n\nFil, Eksporter kalender (iCalendar) skriver alle fødselsdagene til en kalenderfil som "
      "årlige hendelser."},
 };
