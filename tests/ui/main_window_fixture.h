@@ -56,14 +56,19 @@ inline std::string RegisterText(const std::vector<std::string>& records) {
     return text;
 }
 
+// Every item of a list box of a running dialog, as the list box shows it.
+inline std::vector<std::string> ListItems(platform::CDialog& dialog, int listId) {
+    platform::ListBox& list = dialog.GetListBox(listId);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        items.push_back(list.GetText(i));
+    }
+    return items;
+}
+
 // Every line of the display list as the list box shows it.
 inline std::vector<std::string> ShownLines(CRegisterDlg& dlg) {
-    platform::ListBox& list = dlg.GetListBox(IDC_DISPLAY_LIST);
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        lines.push_back(list.GetText(i));
-    }
-    return lines;
+    return ListItems(dlg, IDC_DISPLAY_LIST);
 }
 
 // The lines these records should show, in this order.
@@ -74,6 +79,26 @@ inline std::vector<std::string> LinesFor(const std::vector<std::string>& records
         lines.push_back(MakeDisplayLine(record, today, LanguageOfCode(language)));
     }
     return lines;
+}
+
+// The record store holds exactly these records, and each display line, in the language, stands
+// at the index of its record.
+inline void ExpectListsOf(DialogDriver& d, const std::vector<std::string>& records, Date today,
+                          char language) {
+    EXPECT_EQ(ListItems(d.Dialog(), IDC_RECORD_STORE), records);
+    EXPECT_EQ(ListItems(d.Dialog(), IDC_DISPLAY_LIST), LinesFor(records, today, language));
+}
+
+// Fills the person dialog's date fields with real keys; an empty text leaves its field empty.
+inline void TypeDate(DialogDriver& d, const std::string& day, const std::string& month,
+                     const std::string& year) {
+    for (auto [id, text] :
+         {std::pair{IDC_DAY, day}, std::pair{IDC_MONTH, month}, std::pair{IDC_YEAR, year}}) {
+        d.Clear(id);
+        if (!text.empty()) {
+            d.Type(id, text);
+        }
+    }
 }
 
 inline std::vector<std::string> StoredRecords(const CRegisterDlg& dlg) {

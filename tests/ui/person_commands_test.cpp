@@ -9,6 +9,7 @@
 #include "platform/testing/scripted_run.h"
 #include "res/resource_ids.h"
 #include "storage/settings_profile.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/register_dlg.h"
 
 #include <QAccessible>
@@ -86,24 +87,8 @@ protected:
     std::unique_ptr<CRegisterDlg> m_main = std::make_unique<CRegisterDlg>();
 };
 
-std::vector<std::string> Items(DialogDriver& d, int listId) {
-    platform::ListBox& list = d.Dialog().GetListBox(listId);
-    std::vector<std::string> items;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        items.push_back(list.GetText(i));
-    }
-    return items;
-}
-
-// The record store holds exactly these records, and each display line stands at the index of
-// its record.
 void ExpectLists(DialogDriver& d, const std::vector<std::string>& records, char language = 'E') {
-    EXPECT_EQ(Items(d, IDC_RECORD_STORE), records);
-    std::vector<std::string> lines;
-    for (const std::string& record : records) {
-        lines.push_back(MakeDisplayLine(record, kToday, LanguageOfCode(language)));
-    }
-    EXPECT_EQ(Items(d, IDC_DISPLAY_LIST), lines);
+    test::ExpectListsOf(d, records, kToday, language);
 }
 
 int Selected(DialogDriver& d) {
@@ -115,11 +100,7 @@ void TypePerson(DialogDriver& d, const std::string& name, const std::string& day
                 const std::string& month, const std::string& year) {
     d.Clear(IDC_NAME);
     d.Type(IDC_NAME, name);
-    for (auto [id, text] :
-         {std::pair{IDC_DAY, day}, std::pair{IDC_MONTH, month}, std::pair{IDC_YEAR, year}}) {
-        d.Clear(id);
-        d.Type(id, text);
-    }
+    test::TypeDate(d, day, month, year);
 }
 
 TEST_F(PersonCommands, NewPutsThePersonWhereTheOrderDemandsInBothLists) {
@@ -427,9 +408,9 @@ TEST_F(PersonCommands, EditActsOnThePersonSelectedThoughTheDayChangesMeanwhile) 
     RunMain(run, [](CRegisterDlg& main, DialogDriver& d) {
         d.ClickItem(IDC_DISPLAY_LIST, 0);
         d.Click(IDC_EDIT);
-        EXPECT_EQ(Items(d, IDC_RECORD_STORE),
+        EXPECT_EQ(test::ListItems(d.Dialog(), IDC_RECORD_STORE),
                   (std::vector<std::string>{"Berit Dahl#16 6 1972#", "Anne Lind#15 6 1962#"}));
-        EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0],
+        EXPECT_EQ(test::ListItems(d.Dialog(), IDC_DISPLAY_LIST)[0],
                   MakeDisplayLine("Berit Dahl#16 6 1972#", {2024, 6, 16}, Language::kEnglish));
         EXPECT_TRUE(main.Dirty());
     });

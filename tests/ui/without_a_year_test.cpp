@@ -52,35 +52,8 @@ protected:
     }
 };
 
-Records Items(DialogDriver& d, int listId) {
-    platform::ListBox& list = d.Dialog().GetListBox(listId);
-    Records items;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        items.push_back(list.GetText(i));
-    }
-    return items;
-}
-
-// The record store holds exactly these records, and each display line, in the language, stands at
-// the index of its record.
-void ExpectLists(DialogDriver& d, const Records& records, char language = 'E') {
-    EXPECT_EQ(Items(d, IDC_RECORD_STORE), records);
-    Records lines;
-    for (const std::string& record : records) {
-        lines.push_back(MakeDisplayLine(record, kToday, LanguageOfCode(language)));
-    }
-    EXPECT_EQ(Items(d, IDC_DISPLAY_LIST), lines);
-}
-
-void TypeDate(DialogDriver& d, const std::string& day, const std::string& month,
-              const std::string& year) {
-    for (auto [id, text] :
-         {std::pair{IDC_DAY, day}, std::pair{IDC_MONTH, month}, std::pair{IDC_YEAR, year}}) {
-        d.Clear(id);
-        if (!text.empty()) {
-            d.Type(id, text);
-        }
-    }
+void ExpectLists(DialogDriver& d, const std::vector<std::string>& records, char language = 'E') {
+    test::ExpectListsOf(d, records, kToday, language);
 }
 
 // New with the year field left empty, then Edit takes Anna's year away and gives Per one: the
@@ -103,7 +76,7 @@ TEST_F(WithoutAYear, TypedEditedShownSavedAndLoadedInBothLanguages) {
             ScriptedRun run;
             run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
                 d.Type(IDC_NAME, "Per Dahl");
-                TypeDate(d, "16", "5", "");
+                test::TypeDate(d, "16", "5", "");
                 d.Click(IDOK);
             });
             run.OnDialog(IDD_PERSON, [](DialogDriver& d) {
@@ -115,11 +88,11 @@ TEST_F(WithoutAYear, TypedEditedShownSavedAndLoadedInBothLanguages) {
             RunMain(run, [&](CRegisterDlg&, DialogDriver& d) {
                 d.Click(IDC_NEW);
                 ExpectLists(d, {kAnna, "Per Dahl#16 5 #"}, c.language);
-                EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[1], c.perLine);
+                EXPECT_EQ(test::ListItems(d.Dialog(), IDC_DISPLAY_LIST)[1], c.perLine);
                 d.ClickItem(IDC_DISPLAY_LIST, 0);
                 d.Click(IDC_EDIT);
                 ExpectLists(d, {"Anna Lind#7 3 #", "Per Dahl#16 5 #"}, c.language);
-                EXPECT_EQ(Items(d, IDC_DISPLAY_LIST)[0], c.annaLine);
+                EXPECT_EQ(test::ListItems(d.Dialog(), IDC_DISPLAY_LIST)[0], c.annaLine);
                 d.Click(IDC_SAVE);
             });
             EXPECT_TRUE(run.MessageBoxes().empty());
