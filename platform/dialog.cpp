@@ -246,10 +246,11 @@ void CDialog::SetTextLanguage(Language language) {
         SetWindowText(Text(*caption, language));
     }
     // Controls not built yet are built in it.
-    for (const res::ControlTemplate& control :
-         m_controlsBuilt ? m_template->controls : decltype(m_template->controls){}) {
-        if (const std::optional<TextId> text = control.text.Id()) {
-            GetDlgItem(control.id).SetWindowText(Text(*text, language));
+    if (m_controlsBuilt) {
+        for (const res::ControlTemplate& control : m_template->controls) {
+            if (const std::optional<TextId> text = control.text.Id()) {
+                GetDlgItem(control.id).SetWindowText(Text(*text, language));
+            }
         }
     }
     const res::MenuTemplate* menu =

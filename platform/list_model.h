@@ -14,8 +14,8 @@ namespace jubelio::platform::detail {
 class ListModel : public QAbstractListModel {
 public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // The same as QAbstractListModel's, without asking the row and column counts through virtual
-    // calls: a view lays out a long list by asking for the index of every row.
+    // The same as QAbstractListModel's, without asking the row and column counts through the
+    // model's virtual calls: a view lays out a long list by asking for the index of every row.
     QModelIndex index(int row, int column = 0,
                       const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
