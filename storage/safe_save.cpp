@@ -555,8 +555,12 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const std::size_t index = pending[at].index;
         const std::string directory = file_io::DirectoryOf(pending[at].target.path);
-        RenameOver(pending[at].target, pending[at].tempPath, failure);
-        if (failure.error != 0) {
+        // Each rename reports on its own file, so that an earlier success does not mark a file
+        // that was never replaced as touched.
+        SaveResult renamed;
+        RenameOver(pending[at].target, pending[at].tempPath, renamed);
+        if (renamed.error != 0) {
+            failure = renamed;
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at) + 1);
             finish(index);
             closeFolders();
