@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -28,12 +27,6 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
 
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = m_home.Path();
-        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
-    }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
-
     std::string File() const { return m_dir + "/jubelio.ini"; }
     void Prepare(const std::string& content) const {
         std::ofstream(File(), std::ios::binary) << content;
@@ -47,7 +40,8 @@ protected:
     }
 
     test::TempDir m_home;
-    std::string m_dir;
+    std::string m_dir = m_home.Path();
+    test::ScopedEnv m_configHome{"XDG_CONFIG_HOME", m_dir};
 };
 
 struct ReadCase {
@@ -122,20 +116,18 @@ TEST_F(ProfileTest, RefusesWhatCannotStandInALineAndLeavesTheFile) {
 
 TEST_F(ProfileTest, CreatesTheDirectoryAndFailsWhereNoneCanBe) {
     const std::string nested = m_dir + "/new/config";
-    setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
+    test::ScopedEnv nestedHome("XDG_CONFIG_HOME", nested);
     ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "N"));
     EXPECT_EQ(GetProfileString("MJUB", "LANG", ""), "N");
 
     Prepare("not a directory");
     const std::string underFile = File() + "/sub";
-    setenv("XDG_CONFIG_HOME", underFile.c_str(), 1);
+    test::ScopedEnv homeUnderFile("XDG_CONFIG_HOME", underFile);
     EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "N"));
 }
 
 TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
-    const char* savedHome = std::getenv("HOME");
-    const std::string home = savedHome != nullptr ? savedHome : "";
-    setenv("HOME", m_dir.c_str(), 1);
+    test::ScopedEnv home("HOME", m_dir);
     struct Case {
         const char* configHome; // nullptr: unset
         std::string expected;
@@ -148,18 +140,15 @@ TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.configHome != nullptr ? c.configHome : "unset");
-        if (c.configHome != nullptr) {
-            setenv("XDG_CONFIG_HOME", c.configHome, 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
+        test::ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome != nullptr
+                                                          ? std::optional<std::string>(c.configHome)
+                                                          : std::nullopt);
         EXPECT_EQ(SettingsProfilePath(), c.expected);
     }
-    unsetenv("XDG_CONFIG_HOME");
+    test::ScopedEnv noConfigHome("XDG_CONFIG_HOME", std::nullopt);
     ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "E"));
     std::ifstream written(m_dir + "/.config/jubelio.ini");
     EXPECT_TRUE(written.good());
-    setenv("HOME", home.c_str(), 1);
 }
 
 } // namespace
