@@ -581,12 +581,8 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     return result;
 }
 
-int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written) {
-    SaveResult result = SafeSave(path, bytes);
-    if (written != nullptr) {
-        *written = result.error == 0 ? result.state : FileState{};
-    }
-    return result.error;
+int SaveFileSafely(const std::string& path, std::string_view bytes) {
+    return SafeSave(path, bytes).error;
 }
 
 } // namespace jubelio

@@ -16,15 +16,6 @@
 namespace jubelio {
 namespace {
 
-// The value in the user's profile, or the default; storing one there.
-std::string GetProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue) {
-    return ReadProfileValue(SettingsProfilePath(), section, key, defaultValue);
-}
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
-    return WriteProfileValue(SettingsProfilePath(), section, key, value);
-}
-
 class ProfileTest : public ::testing::Test {
 protected:
     std::string File() const { return m_dir + "/jubelio.ini"; }
@@ -69,7 +60,7 @@ TEST_F(ProfileTest, ReadsTheValueOrTheDefault) {
         if (c.file) {
             Prepare(*c.file);
         }
-        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.expected);
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", "dflt"), c.expected);
     }
 }
 
@@ -98,32 +89,32 @@ TEST_F(ProfileTest, WritesTheEntryAndKeepsEverythingElse) {
         if (c.before) {
             Prepare(*c.before);
         }
-        ASSERT_TRUE(WriteProfileString("MJUB", "LANG", c.value));
+        ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", c.value), 0);
         EXPECT_EQ(Content(), c.after);
-        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.value);
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", "dflt"), c.value);
     }
 }
 
 TEST_F(ProfileTest, RefusesWhatCannotStandInALineAndLeavesTheFile) {
     const std::string before = "[MJUB]\nLANG=N\n";
     Prepare(before);
-    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "E\n[Evil]"));
-    EXPECT_FALSE(WriteProfileString("MJUB", "LA=NG", "E"));
-    EXPECT_FALSE(WriteProfileString("MJ]UB", "LANG", "E"));
-    EXPECT_FALSE(WriteProfileString("MJUB", "", "E"));
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E\n[Evil]"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LA=NG", "E"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJ]UB", "LANG", "E"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "", "E"), 0);
     EXPECT_EQ(Content(), before);
 }
 
 TEST_F(ProfileTest, CreatesTheDirectoryAndFailsWhereNoneCanBe) {
     const std::string nested = m_dir + "/new/config";
     test::ScopedEnv nestedHome("XDG_CONFIG_HOME", nested);
-    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "N"));
-    EXPECT_EQ(GetProfileString("MJUB", "LANG", ""), "N");
+    ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "N"), 0);
+    EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "N");
 
     Prepare("not a directory");
     const std::string underFile = File() + "/sub";
     test::ScopedEnv homeUnderFile("XDG_CONFIG_HOME", underFile);
-    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "N"));
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "N"), 0);
 }
 
 TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
@@ -146,7 +137,7 @@ TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
         EXPECT_EQ(SettingsProfilePath(), c.expected);
     }
     test::ScopedEnv noConfigHome("XDG_CONFIG_HOME", std::nullopt);
-    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "E"));
+    ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"), 0);
     std::ifstream written(m_dir + "/.config/jubelio.ini");
     EXPECT_TRUE(written.good());
 }
