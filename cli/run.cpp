@@ -137,7 +137,7 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
         return kFailed;
     }
     const CalendarExport calendar =
-        ComposeCalendar(reg->read.model.Lists(), withMemo, UtcStampNow(), alarmDays);
+        ComposeCalendar(reg->read.model.Lists(), {withMemo, alarmDays}, UtcStampNow());
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);

@@ -96,7 +96,7 @@ void CRegisterDlg::OnExportCalendar() {
 }
 
 void CRegisterDlg::ExportCalendarTo(const std::string& path) {
-    const CalendarExport calendar = ComposeCalendar(m_model.Lists(), false, UtcStampNow());
+    const CalendarExport calendar = ComposeCalendar(m_model.Lists(), {}, UtcStampNow());
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     SaveOutcome outcome;
     if (resolved.ok()) {
