@@ -14,7 +14,6 @@
 #include "res/import_report.h"
 #include "res/text_format.h"
 #include "res/texts.h"
-#include "storage/file_io.h"
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/settings_profile.h"
@@ -138,7 +137,7 @@ int RunExport(const std::string& file, bool withMemo, std::optional<int> alarmDa
         return kFailed;
     }
     const CalendarExport calendar =
-        ComposeCalendar(reg->read.model.Lists(), withMemo, UtcStampNow(), alarmDays);
+        ComposeCalendar(reg->read.model.Lists(), {withMemo, alarmDays}, UtcStampNow());
     // The file is the user's to name, also in a shared folder such as /tmp: a link is followed
     // only when it is the user's own.
     if (const SaveResult saved = SafeSave(file, calendar.text, LinkRule::kOwnLinksOnly);
@@ -220,15 +219,14 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
 }
 
 int RunImport(const std::string& file) {
-    std::string text;
-    if (const int error = file_io::ReadWholeFile(file, text); error != 0) {
-        return Fail("cannot read '" + file + "': " + SystemText(error));
+    const VCardFile read = ReadVCardFile(file);
+    if (read.error != 0) {
+        return Fail("cannot read '" + file + "': " + SystemText(read.error));
     }
-    const auto contacts = ReadVCards(text);
-    if (!contacts) {
+    if (!read.contacts) {
         return Fail("'" + file + "' is not a vCard file");
     }
-    return ImportAndReport(*contacts);
+    return ImportAndReport(*read.contacts);
 }
 
 // A file of the folder that cannot be read or is no vCard is named on standard error and the

@@ -15,6 +15,7 @@
 #include "core/calendar.h"
 #include "core/outside_text.h"
 #include "core/record.h"
+#include "core/utf8.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -61,17 +62,13 @@ void AddLine(std::string& out, std::string_view line) {
 std::string EscapeText(std::string_view raw) {
     // A control character would stop a calendar reader: it is shown as U+FFFD instead.
     const std::string shown = ShowableText(raw, LineFeeds::kKeep);
-    const std::string_view text = shown;
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char c : shown) {
         if (c == '\\' || c == ';' || c == ',') {
             out.push_back('\\');
             out.push_back(c);
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
+        } else if (c == '\n') {
+            // ShowableText has made every line break one LF.
             out += "\\n";
         } else {
             out.push_back(c);
@@ -85,16 +82,9 @@ std::string FoldLine(std::string_view line) {
     std::size_t lineOctets = 0;
     std::size_t i = 0;
     while (i < line.size()) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(line[i]);
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
-        length = std::min(length, line.size() - i);
+        std::size_t next = i;
+        NextCharacter(line, next);
+        const std::size_t length = next - i;
         if (lineOctets + length > 75) {
             out += "\r\n ";
             lineOctets = 1;
@@ -208,10 +198,9 @@ std::string CalendarText(std::string_view events) {
     return out;
 }
 
-CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp,
-                               std::optional<int> alarmDays) {
+CalendarExport ComposeCalendar(const RegisterLists& lists, const EventOptions& options,
+                               std::string_view stamp) {
     CalendarExport result;
-    const EventOptions options{withMemo, alarmDays};
     std::string events;
     for (std::size_t i = 0; i < lists.Count(); ++i) {
         const std::string& record = lists.Record(i);

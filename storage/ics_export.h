@@ -14,7 +14,7 @@ namespace jubelio {
 
 struct CalendarExport {
     std::string text;
-    // Names (Windows-1252) of records without a real birthday, which get no event.
+    // Names (UTF-8) of records without a real birthday, which get no event.
     std::vector<std::string> skipped;
 };
 
@@ -50,8 +50,8 @@ bool IsEventUid(std::string_view uid);
 std::string CalendarText(std::string_view events);
 
 // The register as one calendar, every event stamped `stamp`.
-CalendarExport ComposeCalendar(const RegisterLists& lists, bool withMemo, std::string_view stamp,
-                               std::optional<int> alarmDays = std::nullopt);
+CalendarExport ComposeCalendar(const RegisterLists& lists, const EventOptions& options,
+                               std::string_view stamp);
 
 // The TRIGGER of an alarm `days` days before an all-day event, at 09:00: "-P2DT15H" for 3 days.
 std::string AlarmTrigger(int days);

@@ -94,6 +94,14 @@ struct FileText {
     std::size_t lineFeeds = 0;
 };
 
+// Whether a byte may belong to a line break or a control character: a byte below a blank, DEL, or
+// in UTF-8 the lead byte of the two-byte characters from U+0080 (C1, NEL) and of the line and
+// paragraph separators. Bitwise operators with no branch, so that Survey's loop over many bytes at
+// once stays possible.
+constexpr bool MayNeedCleaningByte(unsigned char byte, bool utf8 = true) {
+    return (byte < 0x20) | (byte == 0x7F) | (utf8 & ((byte == 0xC2) | (byte == 0xE2)));
+}
+
 // One pass over the whole file: counts its LF and tells whether it holds any byte that
 // MayNeedCleaning looks for but the LF and CR LF that end lines. In Windows-1252 every byte from
 // 0x80 to 0xBF counts as such, since it may become a character with one of those lead bytes (all
@@ -107,9 +115,9 @@ template <bool kUtf8> void Survey(FileText& text) {
     }
     const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const auto suspect = [](unsigned char byte) {
-        const bool other = kUtf8 ? (byte == 0xC2) | (byte == 0xE2) : (byte & 0xC0u) == 0x80u;
-        return static_cast<unsigned char>(((byte < 0x20) & (byte != '\n') & (byte != '\r')) |
-                                          (byte == 0x7F) | other);
+        const bool windows1252 = !kUtf8 & ((byte & 0xC0u) == 0x80u);
+        return static_cast<unsigned char>(
+            (MayNeedCleaningByte(byte, kUtf8) & (byte != '\n') & (byte != '\r')) | windows1252);
     };
     constexpr std::size_t kBlock = 0xFFFF;
     unsigned char found = 0;
@@ -165,17 +173,11 @@ bool LineHasAtMostCharacters(const FileText& text, std::string_view line, std::s
                                                            : HasAtMostCharacters(line, count);
 }
 
-// Whether a record may hold a line break or a control character: a byte below a blank, DEL, or
-// the lead byte of the two-byte characters from U+0080 (C1, NEL) and of the line and paragraph
-// separators. Most records hold none of these and are taken as they are.
+// Whether a record may hold a line break or a control character, by MayNeedCleaningByte. Most
+// records hold none of these and are taken as they are.
 bool MayNeedCleaning(std::string_view record) {
-    for (const char c : record) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xE2) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(record.begin(), record.end(),
+                       [](char c) { return MayNeedCleaningByte(static_cast<unsigned char>(c)); });
 }
 
 // Puts the text at the end of `records` by the rule for every text from outside: a line break (a

@@ -138,8 +138,8 @@ struct SaveAllResult {
 SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files,
                           LinkRule links = LinkRule::kKernelRules);
 
-// SafeSave with its error alone; `written` gets the new file's state on success.
-int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written = nullptr);
+// SafeSave with its error alone.
+int SaveFileSafely(const std::string& path, std::string_view bytes);
 
 struct RescueResult {
     int error = 0;

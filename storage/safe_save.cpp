@@ -394,6 +394,12 @@ std::string_view BaseName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// Whether a file may be replaced by a new one: a device or a pipe would be destroyed, and a second
+// hard link would keep the old contents.
+bool Replaceable(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink <= 1;
+}
+
 } // namespace
 
 SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule links) {
@@ -427,9 +433,8 @@ SaveResult SafeSave(const std::string& path, std::string_view bytes, LinkRule li
         error = file_io::WriteAll(fd, bytes);
         result.touched = true;
     } else {
-        // A second hard link would keep the old contents if the file were replaced.
         Outcome outcome =
-            target.st.st_nlink > 1 ? Outcome::WriteInPlace : Replace(target, fd, bytes, result);
+            Replaceable(target.st) ? Replace(target, fd, bytes, result) : Outcome::WriteInPlace;
         if (outcome == Outcome::WriteInPlace) {
             WriteInPlace(fd, target, BaseName(path), bytes, result);
         } else {
@@ -468,13 +473,6 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     std::vector<Pending> pending;
     // Files SafeSave writes itself: those it writes in place, and devices.
     std::vector<std::size_t> oneByOne;
-    auto finish = [&](std::size_t index) {
-        result.failedIndex = index;
-        for (const Pending& left : pending) {
-            calls.unlink(left.tempPath.c_str());
-        }
-        pending.clear();
-    };
     auto closeFolders = [&] {
         for (auto& [name, folder] : folders) {
             if (folder.fd >= 0) {
@@ -491,14 +489,22 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
             }
         }
     };
+    // Ends the saves at a failure of file `index`: no temporary file stays.
+    auto stop = [&](std::size_t index) {
+        result.failedIndex = index;
+        for (const Pending& left : pending) {
+            calls.unlink(left.tempPath.c_str());
+        }
+        pending.clear();
+        closeFolders();
+        return result;
+    };
 
     for (std::size_t i = 0; i < files.size(); ++i) {
         Target target;
         if ((failure.error = ResolveTarget(files[i].path, links, target, failure.linkRefused)) !=
             0) {
-            finish(i);
-            closeFolders();
-            return result;
+            return stop(i);
         }
         const std::string directory = file_io::DirectoryOf(target.path);
         auto [folder, first] = folders.try_emplace(directory);
@@ -509,11 +515,9 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
         int oldFd = -1;
         if (target.exists) {
             if ((failure.error = OpenTarget(target, oldFd)) != 0) {
-                finish(i);
-                closeFolders();
-                return result;
+                return stop(i);
             }
-            if (!S_ISREG(target.st.st_mode) || target.st.st_nlink > 1) {
+            if (!Replaceable(target.st)) {
                 calls.close(oldFd);
                 oneByOne.push_back(i);
                 continue;
@@ -526,9 +530,7 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
             calls.close(oldFd);
         }
         if (failure.error != 0) {
-            finish(i);
-            closeFolders();
-            return result;
+            return stop(i);
         }
         if (outcome == Outcome::WriteInPlace) {
             oneByOne.push_back(i);
@@ -539,28 +541,26 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     // Every new file complete on disk before any takes its target's place.
     if (!syncEach) {
         std::set<std::string> synced;
-        for (std::size_t at = 0; at < pending.size() && failure.error == 0; ++at) {
+        for (std::size_t at = 0; at < pending.size(); ++at) {
             const std::string directory = file_io::DirectoryOf(pending[at].target.path);
             const int fd = folders[directory].fd;
             if (fd >= 0 && synced.insert(directory).second && calls.syncfs(fd) != 0) {
                 failure.error = errno;
-                finish(pending[at].index);
+                return stop(pending[at].index);
             }
-        }
-        if (failure.error != 0) {
-            closeFolders();
-            return result;
         }
     }
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const std::size_t index = pending[at].index;
         const std::string directory = file_io::DirectoryOf(pending[at].target.path);
-        RenameOver(pending[at].target, pending[at].tempPath, failure);
-        if (failure.error != 0) {
+        // Each rename reports on its own file, so that an earlier success does not mark a file
+        // that was never replaced as touched.
+        SaveResult renamed;
+        RenameOver(pending[at].target, pending[at].tempPath, renamed);
+        if (renamed.error != 0) {
+            failure = renamed;
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at) + 1);
-            finish(index);
-            closeFolders();
-            return result;
+            return stop(index);
         }
         folders[directory].synced = false;
     }
@@ -577,12 +577,8 @@ SaveAllResult SafeSaveAll(const std::vector<FileToSave>& files, LinkRule links) 
     return result;
 }
 
-int SaveFileSafely(const std::string& path, std::string_view bytes, FileState* written) {
-    SaveResult result = SafeSave(path, bytes);
-    if (written != nullptr) {
-        *written = result.error == 0 ? result.state : FileState{};
-    }
-    return result.error;
+int SaveFileSafely(const std::string& path, std::string_view bytes) {
+    return SafeSave(path, bytes).error;
 }
 
 } // namespace jubelio

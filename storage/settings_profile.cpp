@@ -174,11 +174,6 @@ int StoreProfileValue(const std::string& path, std::string_view section, std::st
     return SaveFileSafely(path, content);
 }
 
-bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
-                       std::string_view value) {
-    return StoreProfileValue(path, section, key, value) == 0;
-}
-
 char ReadStoredLanguage() {
     return LanguageFromSetting(
         ReadProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, ""));

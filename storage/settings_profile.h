@@ -24,9 +24,6 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
 // name, '=' in a key, ']' in a section).
 int StoreProfileValue(const std::string& path, std::string_view section, std::string_view key,
                       std::string_view value);
-// The same, true when stored.
-bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
-                       std::string_view value);
 
 // The language code stored in the user's profile (NUL when none is stored).
 char ReadStoredLanguage();

@@ -11,6 +11,7 @@
 #include "core/outside_text.h"
 #include "core/utf8.h"
 #include "storage/charset_decoder.h"
+#include "storage/file_io.h"
 
 #include <algorithm>
 #include <cctype>
@@ -414,6 +415,15 @@ std::optional<std::vector<VCardContact>> ReadVCards(std::string_view text) {
         return std::nullopt;
     }
     return cards.Finish();
+}
+
+VCardFile ReadVCardFile(const std::string& path) {
+    VCardFile file;
+    std::string text;
+    if ((file.error = file_io::ReadWholeFile(path, text)) == 0) {
+        file.contacts = ReadVCards(text);
+    }
+    return file;
 }
 
 } // namespace jubelio

@@ -17,4 +17,12 @@ namespace jubelio {
 // card of its own, and the properties after it belong to the outer card again.
 std::optional<std::vector<VCardContact>> ReadVCards(std::string_view text);
 
+// A vCard file read from disk: error is the errno when it cannot be read, else contacts are what
+// ReadVCards makes of its text.
+struct VCardFile {
+    int error = 0;
+    std::optional<std::vector<VCardContact>> contacts;
+};
+VCardFile ReadVCardFile(const std::string& path);
+
 } // namespace jubelio

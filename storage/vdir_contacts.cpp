@@ -15,20 +15,19 @@ VdirContacts ReadVdirContacts(const std::string& folder) {
         return result;
     }
     for (const std::string& name : names) {
-        std::string text;
-        if (const int error = file_io::ReadWholeFile(folder + "/" + name, text); error != 0) {
+        VCardFile file = ReadVCardFile(folder + "/" + name);
+        if (file.error != 0) {
             // A folder named like a card is no card, and no failure either.
-            if (error != EISDIR) {
-                result.problems.push_back({name, error});
+            if (file.error != EISDIR) {
+                result.problems.push_back({name, file.error});
             }
             continue;
         }
-        auto cards = ReadVCards(text);
-        if (!cards) {
+        if (!file.contacts) {
             result.problems.push_back({name, 0});
             continue;
         }
-        for (VCardContact& card : *cards) {
+        for (VCardContact& card : *file.contacts) {
             card.file = name;
             result.contacts.push_back(std::move(card));
         }

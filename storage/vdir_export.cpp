@@ -173,7 +173,8 @@ VdirExport ExportVdir(const std::string& folder, const RegisterLists& lists,
             result.skipped.push_back(ParseRecord(record).name);
             continue;
         }
-        // The same person twice in a register gives one event, as in the calendar file.
+        // The same person twice in a register gives one event: both would go into the one file
+        // named after their UID. (The calendar file holds both events.)
         if (!kept.insert(event->uid).second) {
             continue;
         }

@@ -55,22 +55,20 @@ void CRegisterDlg::OnImportContacts() {
 
 void CRegisterDlg::ImportContactsFrom(const std::string& path) {
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
-    std::string text;
-    const int error =
-        resolved.ok() ? file_io::ReadWholeFile(resolved.fileName, text) : resolved.error;
-    if (error != 0) {
+    const VCardFile file =
+        resolved.ok() ? ReadVCardFile(resolved.fileName) : VCardFile{resolved.error, {}};
+    if (file.error != 0) {
         platform::MessageBox(
-            this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(error)),
+            this, ReadErrorMessage(Language(), path, platform::GetSystemErrorText(file.error)),
             std::nullopt, platform::MB_OK);
         return;
     }
-    const std::optional<std::vector<VCardContact>> contacts = ReadVCards(text);
-    if (!contacts) {
+    if (!file.contacts) {
         platform::MessageBox(this, FormatText(Text(TextId::kNotVCardFile, Language()), {path}),
                              std::nullopt, platform::MB_OK);
         return;
     }
-    const ImportResult result = ImportContacts(m_model, *contacts);
+    const ImportResult result = ImportContacts(m_model, *file.contacts);
     if (result.added > 0) {
         // Unsaved until Save, as after New.
         m_dirty = true;
@@ -95,7 +93,7 @@ void CRegisterDlg::OnExportCalendar() {
 }
 
 void CRegisterDlg::ExportCalendarTo(const std::string& path) {
-    const CalendarExport calendar = ComposeCalendar(m_model.Lists(), false, UtcStampNow());
+    const CalendarExport calendar = ComposeCalendar(m_model.Lists(), {}, UtcStampNow());
     const platform::ResolvedPath resolved = platform::ResolvePath(path);
     SaveOutcome outcome;
     if (resolved.ok()) {

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             "names match without regard to case");
 
     const std::string value = SettingFromLanguage(code);
-    Require(WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value),
+    Require(StoreProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value) == 0,
             "the language value can be stored");
     const std::string stored =
         ReadProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, kMissing);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     const std::string once = ReadBytes(SettingsProfilePath());
-    Require(WriteProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value),
+    Require(StoreProfileValue(SettingsProfilePath(), kSettingsSection, kLanguageKey, value) == 0,
             "the language value can be stored again");
     Require(ReadBytes(SettingsProfilePath()) == once,
             "storing the same value again changes nothing");

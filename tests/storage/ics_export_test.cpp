@@ -129,7 +129,7 @@ const std::vector<std::string> kRecords = {
 };
 
 TEST(IcsExport, RecurrencesReachTheCountdownDays) {
-    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), {}, "20261214T100000Z");
     EXPECT_TRUE(exported.skipped.empty());
     for (const auto& [first, last] : {std::pair{2026, 2033}, std::pair{2096, 2104}}) {
         const auto events = ParseCalendar(exported.text, first, last);
@@ -144,7 +144,7 @@ TEST(IcsExport, RecurrencesReachTheCountdownDays) {
 }
 
 TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
-    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    const CalendarExport exported = ComposeCalendar(ListsOf(kRecords), {}, "20261214T100000Z");
     const auto events = ParseCalendar(exported.text, 1583, 1962);
     EXPECT_EQ(*events.at("Plain").occurrences.begin(), Day(1962, 3, 7));
     // A leap day starts on 1 March of the next year, so that a calendar that reads no
@@ -163,7 +163,7 @@ TEST(IcsExport, NoEventStartsBeforeTheBirthOrBefore1583) {
 TEST(IcsExport, WithoutAYearTheStartNamesItsPlaceholderYear) {
     const std::vector<std::string> records = {"No Year#7 3 #", "No Year#7 3 0#",
                                               "Leap No Year#29 2 #"};
-    const std::string text = ComposeCalendar(ListsOf(records), false, "20261214T100000Z").text;
+    const std::string text = ComposeCalendar(ListsOf(records), {}, "20261214T100000Z").text;
     EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE;X-APPLE-OMIT-YEAR=1604:16040307\r\nDURATION:P1D\r\n"
                         "RRULE:FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=7\r\nSUMMARY:No Year\r\n"),
               std::string::npos)
@@ -197,7 +197,9 @@ TEST(IcsExport, WithoutAYearTheStartNamesItsPlaceholderYear) {
     EXPECT_EQ(std::multiset<std::string>(omittedYears.begin(), omittedYears.end()),
               (std::multiset<std::string>{"", "1604", "1605"}));
     EXPECT_EQ(std::set<std::string>({found[0].first, found[1].first, found[2].first}).size(), 3u);
-    const std::string again = ComposeCalendar(ListsOf(records), true, "20270101T000000Z").text;
+    const std::string again =
+        ComposeCalendar(ListsOf(records), {.withMemo = true, .alarmDays = {}}, "20270101T000000Z")
+            .text;
     for (const auto& [uid, omitted] : found) {
         EXPECT_NE(again.find("UID:" + uid + "\r\n"), std::string::npos) << uid;
     }
@@ -210,8 +212,9 @@ TEST(IcsExport, NamesMemosAndUids) {
         longName + std::string("æøå") + longName + "#2 5 1970#",
         "Bad date#31 4 1970#",
     };
-    const CalendarExport plain = ComposeCalendar(ListsOf(records), false, "20261214T100000Z");
-    const CalendarExport memo = ComposeCalendar(ListsOf(records), true, "20270101T000000Z");
+    const CalendarExport plain = ComposeCalendar(ListsOf(records), {}, "20261214T100000Z");
+    const CalendarExport memo =
+        ComposeCalendar(ListsOf(records), {.withMemo = true, .alarmDays = {}}, "20270101T000000Z");
     EXPECT_EQ(plain.skipped, std::vector<std::string>{"Bad date"});
 
     for (std::string_view rest = plain.text; !rest.empty();) {
@@ -242,7 +245,8 @@ TEST(IcsExport, ControlCharactersNeverReachTheCalendar) {
         "Ann\0Eve\x1B[1m#1 5 1970#"s,
         "Bo After#2 5 1970# #2001 tur\x07\x81"s,
     };
-    const CalendarExport exported = ComposeCalendar(ListsOf(records), true, "20261214T100000Z");
+    const CalendarExport exported =
+        ComposeCalendar(ListsOf(records), {.withMemo = true, .alarmDays = {}}, "20261214T100000Z");
     EXPECT_EQ(exported.text.find_first_of("\0\x07\x1B"s), std::string::npos);
     const auto events = ParseCalendar(exported.text, 2027, 2027);
     const std::string fffd = "\xEF\xBF\xBD";
@@ -255,12 +259,12 @@ TEST(IcsExport, ControlCharactersNeverReachTheCalendar) {
 // Each occurrence of every event rings DAYS days before, at 09:00 local time, over a common and
 // a leap year, 29 February and 1 January included.
 TEST(IcsExport, AlarmsRingDaysBeforeAtNine) {
-    const CalendarExport without = ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z");
+    const CalendarExport without = ComposeCalendar(ListsOf(kRecords), {}, "20261214T100000Z");
     EXPECT_TRUE(ParseCalendar(without.text, 2027, 2028).at("Leap Day").alarms.empty());
     for (const int days : {0, 1, 3, 366}) {
         SCOPED_TRACE(days);
         const CalendarExport exported =
-            ComposeCalendar(ListsOf(kRecords), false, "20261214T100000Z", days);
+            ComposeCalendar(ListsOf(kRecords), {.alarmDays = days}, "20261214T100000Z");
         const auto events = ParseCalendar(exported.text, 2027, 2028);
         ASSERT_EQ(events.size(), kRecords.size());
         for (const auto& [name, event] : events) {

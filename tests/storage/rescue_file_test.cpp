@@ -5,7 +5,6 @@
 #include "storage_test_support.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,33 +13,8 @@ namespace jubelio {
 namespace {
 
 using test::ReadBytes;
+using test::ScopedEnv;
 using test::TempDir;
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvGuard() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 const std::regex kRescueName(R"(data-\d{8}-\d{6}(-\d+)?\.jub)");
 
@@ -55,7 +29,7 @@ void ExpectRescueIn(const std::string& directory, const RescueResult& result,
 
 TEST(RescueFile, GoesToXdgDataHomeAndNeverReplacesAnEarlierOne) {
     TempDir dir;
-    EnvGuard dataHome("XDG_DATA_HOME", (dir / "data/home").c_str());
+    ScopedEnv dataHome("XDG_DATA_HOME", dir / "data/home");
 
     RescueResult first = WriteRescueFile("1001:first#1 1 1990#\r\n");
     ExpectRescueIn(dir / "data/home", first, "1001:first#1 1 1990#\r\n");
@@ -69,8 +43,9 @@ TEST(RescueFile, GoesToXdgDataHomeAndNeverReplacesAnEarlierOne) {
 TEST(RescueFile, WithoutAbsoluteXdgDataHomeGoesBelowHome) {
     for (const char* dataHome : {static_cast<const char*>(nullptr), "", "relative/share"}) {
         TempDir dir;
-        EnvGuard home("HOME", dir.Path().c_str());
-        EnvGuard xdg("XDG_DATA_HOME", dataHome);
+        ScopedEnv home("HOME", dir.Path());
+        ScopedEnv xdg("XDG_DATA_HOME",
+                      dataHome != nullptr ? std::optional<std::string>(dataHome) : std::nullopt);
         ExpectRescueIn(dir / ".local/share", WriteRescueFile("1001:abc\r\n"), "1001:abc\r\n");
     }
 }
@@ -78,7 +53,7 @@ TEST(RescueFile, WithoutAbsoluteXdgDataHomeGoesBelowHome) {
 // A copy of another file than the register keeps that file's name and extension.
 TEST(RescueFile, NamedAfterTheFileItCopies) {
     TempDir dir;
-    EnvGuard dataHome("XDG_DATA_HOME", dir.Path().c_str());
+    ScopedEnv dataHome("XDG_DATA_HOME", dir.Path());
     for (const auto& [name, pattern] : {std::pair{"birthdays.ics", R"(birthdays-\d{8}-\d{6}\.ics)"},
                                         {"jubelio.ini", R"(jubelio-\d{8}-\d{6}\.ini)"},
                                         {".hidden", R"(\.hidden-\d{8}-\d{6})"},
@@ -96,7 +71,7 @@ TEST(RescueFile, NamedAfterTheFileItCopies) {
 TEST(RescueFile, FolderThatCannotBeMadeGivesTheError) {
     TempDir dir;
     test::WriteBytes(dir / "file", "in the way");
-    EnvGuard dataHome("XDG_DATA_HOME", (dir / "file").c_str());
+    ScopedEnv dataHome("XDG_DATA_HOME", dir / "file");
     RescueResult result = WriteRescueFile("1001:abc\r\n");
     EXPECT_EQ(result.error, ENOTDIR);
     EXPECT_TRUE(result.path.empty());
@@ -107,7 +82,7 @@ TEST(RescueFile, DiskFullLeavesNoCutFile) {
     if (!disk.Mounted()) {
         GTEST_SKIP() << disk.SkipReason();
     }
-    EnvGuard dataHome("XDG_DATA_HOME", disk.Path().c_str());
+    ScopedEnv dataHome("XDG_DATA_HOME", disk.Path());
     RescueResult result = WriteRescueFile(std::string(200 * 1024, 'x'));
     EXPECT_EQ(result.error, ENOSPC);
     EXPECT_TRUE(result.path.empty());

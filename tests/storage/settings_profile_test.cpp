@@ -57,7 +57,7 @@ TEST(SettingsProfile, StoringGoesThroughTheSafeSave) {
     test::WriteBytes(real, "# kept\n[MJUB]\nLANG=E\n");
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
     std::filesystem::create_symlink("real.ini", link);
-    ASSERT_TRUE(WriteProfileValue(link, "mjub", "lang", "N"));
+    ASSERT_EQ(StoreProfileValue(link, "mjub", "lang", "N"), 0);
     // The link stays a link, and the file it names gets the new contents with its mode kept.
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(test::ReadBytes(real), "# kept\n[MJUB]\nlang=N\n");
@@ -67,9 +67,9 @@ TEST(SettingsProfile, StoringGoesThroughTheSafeSave) {
 
     // Missing folders are made; a value that cannot stand in an INI line is refused unwritten.
     const std::string deep = dir / "a/b/jubelio.ini";
-    ASSERT_TRUE(WriteProfileValue(deep, "MJUB", "LANG", "E"));
+    ASSERT_EQ(StoreProfileValue(deep, "MJUB", "LANG", "E"), 0);
     EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
-    EXPECT_FALSE(WriteProfileValue(deep, "MJUB", "LANG", "E\nF"));
+    EXPECT_NE(StoreProfileValue(deep, "MJUB", "LANG", "E\nF"), 0);
     EXPECT_EQ(test::ReadBytes(deep), "[MJUB]\nLANG=E\n");
 }
 

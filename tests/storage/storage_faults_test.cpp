@@ -402,6 +402,38 @@ TEST_P(EveryCallFails, SaveAllLeavesEveryFileOldOrNewAndNoTemporary) {
         });
 }
 
+// The second of two renames fails: the failure reports its own file untouched, and that file
+// keeps its old contents, although the first file was replaced.
+int g_renames = 0;
+int SecondRenameFails(const char* from, const char* to) {
+    if (++g_renames == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return sys::Real().rename(from, to);
+}
+
+TEST(SaveAllFaults, LaterFailedRenameIsNotTouched) {
+    ScratchFolder dir;
+    const std::vector<FileToSave> files = {{dir / "a.ics", "new a"}, {dir / "b.ics", "new b"}};
+    WriteBytes(files[0].path, "old a");
+    WriteBytes(files[1].path, "old b");
+    sys::Calls calls = sys::Real();
+    calls.rename = SecondRenameFails;
+    g_renames = 0;
+    SaveAllResult saved;
+    {
+        sys::Override override(calls);
+        saved = SafeSaveAll(files);
+    }
+    EXPECT_EQ(saved.failure.error, EIO);
+    EXPECT_EQ(saved.failedIndex, 1u);
+    EXPECT_FALSE(saved.failure.touched);
+    EXPECT_EQ(ReadBytes(files[0].path), "new a");
+    EXPECT_EQ(ReadBytes(files[1].path), "old b");
+    EXPECT_EQ(Entries(dir.Path()), (Names{"a.ics", "b.ics"}));
+}
+
 TEST_P(EveryCallFails, ReadGivesTheWholeFileOrTheError) {
     TempDir dir;
     const std::string path = dir / "data.jub";

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,23 +16,8 @@
 namespace jubelio {
 namespace {
 
-// The value in the user's profile, or the default; storing one there.
-std::string GetProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue) {
-    return ReadProfileValue(SettingsProfilePath(), section, key, defaultValue);
-}
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
-    return WriteProfileValue(SettingsProfilePath(), section, key, value);
-}
-
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = m_home.Path();
-        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
-    }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
-
     std::string File() const { return m_dir + "/jubelio.ini"; }
     void Prepare(const std::string& content) const {
         std::ofstream(File(), std::ios::binary) << content;
@@ -47,7 +31,8 @@ protected:
     }
 
     test::TempDir m_home;
-    std::string m_dir;
+    std::string m_dir = m_home.Path();
+    test::ScopedEnv m_configHome{"XDG_CONFIG_HOME", m_dir};
 };
 
 struct ReadCase {
@@ -75,7 +60,7 @@ TEST_F(ProfileTest, ReadsTheValueOrTheDefault) {
         if (c.file) {
             Prepare(*c.file);
         }
-        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.expected);
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", "dflt"), c.expected);
     }
 }
 
@@ -104,38 +89,36 @@ TEST_F(ProfileTest, WritesTheEntryAndKeepsEverythingElse) {
         if (c.before) {
             Prepare(*c.before);
         }
-        ASSERT_TRUE(WriteProfileString("MJUB", "LANG", c.value));
+        ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", c.value), 0);
         EXPECT_EQ(Content(), c.after);
-        EXPECT_EQ(GetProfileString("MJUB", "LANG", "dflt"), c.value);
+        EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", "dflt"), c.value);
     }
 }
 
 TEST_F(ProfileTest, RefusesWhatCannotStandInALineAndLeavesTheFile) {
     const std::string before = "[MJUB]\nLANG=N\n";
     Prepare(before);
-    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "E\n[Evil]"));
-    EXPECT_FALSE(WriteProfileString("MJUB", "LA=NG", "E"));
-    EXPECT_FALSE(WriteProfileString("MJ]UB", "LANG", "E"));
-    EXPECT_FALSE(WriteProfileString("MJUB", "", "E"));
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E\n[Evil]"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LA=NG", "E"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJ]UB", "LANG", "E"), 0);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "", "E"), 0);
     EXPECT_EQ(Content(), before);
 }
 
 TEST_F(ProfileTest, CreatesTheDirectoryAndFailsWhereNoneCanBe) {
     const std::string nested = m_dir + "/new/config";
-    setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
-    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "N"));
-    EXPECT_EQ(GetProfileString("MJUB", "LANG", ""), "N");
+    test::ScopedEnv nestedHome("XDG_CONFIG_HOME", nested);
+    ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "N"), 0);
+    EXPECT_EQ(ReadProfileValue(SettingsProfilePath(), "MJUB", "LANG", ""), "N");
 
     Prepare("not a directory");
     const std::string underFile = File() + "/sub";
-    setenv("XDG_CONFIG_HOME", underFile.c_str(), 1);
-    EXPECT_FALSE(WriteProfileString("MJUB", "LANG", "N"));
+    test::ScopedEnv homeUnderFile("XDG_CONFIG_HOME", underFile);
+    EXPECT_NE(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "N"), 0);
 }
 
 TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
-    const char* savedHome = std::getenv("HOME");
-    const std::string home = savedHome != nullptr ? savedHome : "";
-    setenv("HOME", m_dir.c_str(), 1);
+    test::ScopedEnv home("HOME", m_dir);
     struct Case {
         const char* configHome; // nullptr: unset
         std::string expected;
@@ -148,18 +131,15 @@ TEST_F(ProfileTest, LivesInTheConfigurationDirectory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.configHome != nullptr ? c.configHome : "unset");
-        if (c.configHome != nullptr) {
-            setenv("XDG_CONFIG_HOME", c.configHome, 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
+        test::ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome != nullptr
+                                                          ? std::optional<std::string>(c.configHome)
+                                                          : std::nullopt);
         EXPECT_EQ(SettingsProfilePath(), c.expected);
     }
-    unsetenv("XDG_CONFIG_HOME");
-    ASSERT_TRUE(WriteProfileString("MJUB", "LANG", "E"));
+    test::ScopedEnv noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+    ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"), 0);
     std::ifstream written(m_dir + "/.config/jubelio.ini");
     EXPECT_TRUE(written.good());
-    setenv("HOME", home.c_str(), 1);
 }
 
 } // namespace

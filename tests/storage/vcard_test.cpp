@@ -542,7 +542,7 @@ TEST(VCardImport, ReimportingTheSameFileAddsNobody) {
         EXPECT_EQ(model.Count(), 4u);
     }
     // So the calendar holds every person once, each with a UID of its own.
-    const std::string calendar = ComposeCalendar(model.Lists(), false, "20260301T000000Z").text;
+    const std::string calendar = ComposeCalendar(model.Lists(), {}, "20260301T000000Z").text;
     std::set<std::string> uids;
     for (auto at = calendar.find("UID:"); at != std::string::npos;
          at = calendar.find("UID:", at + 1)) {

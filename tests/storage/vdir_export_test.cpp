@@ -88,7 +88,8 @@ TEST(VdirExport, OneFilePerPersonWithTheCalendarFilesEvent) {
     EXPECT_EQ(exported.skipped, std::vector<std::string>{"Bad Date"});
 
     // The same event, UID and all, as in the calendar file of --export-ics.
-    const std::string whole = ComposeCalendar(ListsOf(kRecords), true, kFirstStamp, 1).text;
+    const std::string whole =
+        ComposeCalendar(ListsOf(kRecords), {.withMemo = true, .alarmDays = 1}, kFirstStamp).text;
     const auto contents = Contents(folder);
     EXPECT_EQ(contents.size(), 5u);
     for (const std::string& record : kRecords) {

@@ -351,8 +351,8 @@ protected:
 
     void StartWith(const std::vector<std::string>& records, char language = 'E') {
         WriteFile(m_folder / "data.jub", records);
-        ASSERT_TRUE(
-            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
+        ASSERT_EQ(
+            StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)), 0);
     }
 
     void RunMain(ScriptedRun& run,
@@ -439,7 +439,7 @@ TEST_F(BackupCommands, SaveWritesFullOrReducedRecordsAndStoresTheLanguage) {
             }
             ASSERT_EQ(main.Dirty(), c.dirty);
             // The backup, not the start-up, is what stores the language.
-            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
+            ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"), 0);
             d.Dialog().SendCommand(ID_FILE_SAVE_BACKUP);
             EXPECT_EQ(main.Dirty(), c.dirty);
             // Before the window ends, which saves a register that holds changes.
@@ -530,7 +530,7 @@ TEST_F(BackupCommands, PathsThatCannotBeUsedAreReportedAsTyped) {
                      });
         run.AnswerMessageBox(IDOK);
         RunMain(run, [&](CRegisterDlg& main, DialogDriver& d) {
-            ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "x"));
+            ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "x"), 0);
             d.Dialog().SendCommand(c.command);
             ExpectLists(d, {kKari, kPer}, c.language);
             // A restore confirmed with OK marks the register changed even when nothing came.
@@ -642,7 +642,7 @@ TEST_F(BackupCommands, EveryCommandWorksInFoldersNamedInAnyScript) {
     fs::create_directory(home);
     fs::create_directory(greek);
     WriteFile(home / "data.jub", {kKari, kPer});
-    ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"));
+    ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", "E"), 0);
     fs::current_path(home);
     ChooserCall chooser{(greek / "kopi").string(), {}};
     ScriptChooser(chooser);

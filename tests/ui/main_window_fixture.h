@@ -152,7 +152,7 @@ protected:
     }
 
     static void SetLanguageSetting(std::string_view value) {
-        ASSERT_TRUE(WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", value));
+        ASSERT_EQ(StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", value), 0);
     }
     // The stored value, or nullopt when the profile holds none.
     static std::optional<std::string> LanguageSetting() {

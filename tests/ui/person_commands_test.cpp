@@ -69,8 +69,8 @@ protected:
         for (const std::string& record : records) {
             file << "1001:" << record << "\r\n";
         }
-        ASSERT_TRUE(
-            WriteProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)));
+        ASSERT_EQ(
+            StoreProfileValue(SettingsProfilePath(), "MJUB", "LANG", std::string(1, language)), 0);
     }
 
     // Runs the main window with script inside it; the window ends when the script is done.
