@@ -11,7 +11,6 @@
 #include "res/import_report.h"
 #include "res/text_format.h"
 #include "res/texts.h"
-#include "storage/file_io.h"
 #include "storage/ics_export.h"
 #include "storage/register_file.h"
 #include "storage/vcard_reader.h"
