@@ -24,7 +24,7 @@ inline constexpr const char* kAppName = "Jubelio";
 inline constexpr std::size_t kMostPeopleShown = 8;
 
 struct ReminderEntry {
-    std::string name; // Windows-1252
+    std::string name; // UTF-8
     // The age reached on the birthday; none when the year of birth is not known.
     std::optional<std::int64_t> age;
     Date day;
