@@ -57,8 +57,13 @@ bool Failed(const QDBusMessage& reply) {
     return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty();
 }
 
-} // namespace
+struct NotificationText {
+    QString summary;
+    QString body; // one line per person
+};
 
+// `entries` soonest first. With `markup` the body is markup for a service that reads it: every
+// text escaped, the names bold.
 NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
                                  bool markup) {
     auto plain = [markup](QString text) { return markup ? text.toHtmlEscaped() : text; };
@@ -85,8 +90,10 @@ NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Lang
         lines << plain(TextOf(TextId::kReminderMore, language,
                               {std::to_string(entries.size() - kMostPeopleShown)}));
     }
-    return {summary.toStdString(), lines.join('\n').toStdString()};
+    return {summary, lines.join('\n')};
 }
+
+} // namespace
 
 std::string SendReminder(const std::vector<ReminderEntry>& entries, Language language) {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -105,9 +112,8 @@ std::string SendReminder(const std::vector<ReminderEntry>& entries, Language lan
     const QVariantMap hints{{"desktop-entry", appId}};
     const QDBusMessage reply =
         Call(bus, "Notify",
-             {QString::fromLatin1(kAppName), QVariant::fromValue(0u), appId,
-              QString::fromStdString(text.summary), QString::fromStdString(text.body),
-              QStringList(), hints, QVariant::fromValue(-1)});
+             {QString::fromLatin1(kAppName), QVariant::fromValue(0u), appId, text.summary,
+              text.body, QStringList(), hints, QVariant::fromValue(-1)});
     if (Failed(reply)) {
         return "the notification service refused: " + reply.errorMessage().toStdString();
     }

@@ -31,16 +31,6 @@ struct ReminderEntry {
     int daysAway;
 };
 
-struct NotificationText {
-    std::string summary; // UTF-8
-    std::string body;    // UTF-8, one line per person
-};
-
-// `entries` soonest first. With `markup` the body is markup for a service that reads it: every
-// text escaped, the names bold.
-NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
-                                 bool markup);
-
 // Shows the reminder of `entries`. Returns an empty text when the service took the notification,
 // else one line that says why not.
 std::string SendReminder(const std::vector<ReminderEntry>& entries, Language language);
