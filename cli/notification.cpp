@@ -29,20 +29,20 @@ QString TextOf(TextId id, Language language, std::initializer_list<std::string_v
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString When(const ReminderEntry& entry, Language language) {
-    if (entry.daysAway == 0) {
+QString When(const UpcomingBirthday& birthday, Language language) {
+    if (birthday.daysAway == 0) {
         return TextOf(TextId::kReminderToday, language);
     }
-    if (entry.daysAway == 1) {
+    if (birthday.daysAway == 1) {
         return TextOf(TextId::kReminderTomorrow, language);
     }
     const QLocale locale = language == Language::kNorwegian
                                ? QLocale(QLocale::NorwegianBokmal, QLocale::Norway)
                                : QLocale(QLocale::English, QLocale::UnitedKingdom);
-    const QDate day(entry.day.year, entry.day.month, entry.day.day);
+    const QDate day(birthday.day.year, birthday.day.month, birthday.day.day);
     const std::string date =
         locale.toString(day, TextOf(TextId::kReminderDateFormat, language)).toStdString();
-    return TextOf(TextId::kReminderInDays, language, {std::to_string(entry.daysAway), date});
+    return TextOf(TextId::kReminderInDays, language, {std::to_string(birthday.daysAway), date});
 }
 
 QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
@@ -67,8 +67,9 @@ struct NotificationText {
 NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
                                  bool markup) {
     auto plain = [markup](QString text) { return markup ? text.toHtmlEscaped() : text; };
-    const bool allToday = std::all_of(entries.begin(), entries.end(),
-                                      [](const ReminderEntry& e) { return e.daysAway == 0; });
+    const bool allToday = std::all_of(entries.begin(), entries.end(), [](const ReminderEntry& e) {
+        return e.birthday.daysAway == 0;
+    });
     const TextId summaryText =
         entries.size() == 1
             ? (allToday ? TextId::kReminderBirthdayToday : TextId::kReminderBirthdayComingUp)
@@ -81,10 +82,11 @@ NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Lang
         // A name never brings a control character to the desktop.
         QString name = plain(QString::fromStdString(ShowableText(entry.name)));
         QString line = markup ? "<b>" + name + "</b>" : name;
-        if (entry.age) {
-            line += plain(TextOf(TextId::kReminderTurns, language, {std::to_string(*entry.age)}));
+        if (entry.birthday.age) {
+            line += plain(
+                TextOf(TextId::kReminderTurns, language, {std::to_string(*entry.birthday.age)}));
         }
-        lines << line + plain(When(entry, language));
+        lines << line + plain(When(entry.birthday, language));
     }
     if (entries.size() > kMostPeopleShown) {
         lines << plain(TextOf(TextId::kReminderMore, language,

@@ -4,12 +4,10 @@
 // QCoreApplication; no display.
 #pragma once
 
-#include "core/calendar.h"
+#include "core/birthdays_ahead.h"
 #include "core/language.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +23,7 @@ inline constexpr std::size_t kMostPeopleShown = 8;
 
 struct ReminderEntry {
     std::string name; // UTF-8
-    // The age reached on the birthday; none when the year of birth is not known.
-    std::optional<std::int64_t> age;
-    Date day;
-    int daysAway;
+    UpcomingBirthday birthday;
 };
 
 // Shows the reminder of `entries`. Returns an empty text when the service took the notification,

@@ -117,8 +117,7 @@ int RunNotify(int days, int argc, char** argv) {
     const RegisterLists& lists = reg->read.model.Lists();
     std::vector<ReminderEntry> entries;
     for (const UpcomingBirthday& person : UpcomingBirthdays(lists, reg->today, days)) {
-        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name),
-                           person.age, person.day, person.daysAway});
+        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name), person});
     }
     if (entries.empty()) {
         return 0;
