@@ -108,13 +108,14 @@ std::string SendReminder(const std::vector<ReminderEntry>& entries, Language lan
     }
     const bool markup = capabilities.arguments().first().toStringList().contains("body-markup");
     const NotificationText text = ComposeReminder(entries, language, markup);
-    const QString appId = QString::fromLatin1(kAppId);
-    // The desktop entry's name lets the desktop group the notification under the program and
-    // apply the user's settings for it.
+    // The program's desktop entry, which is also its icon's name, lets the desktop group the
+    // notification under the program and apply the user's settings for it; the sender the
+    // desktop shows is the program's name.
+    const QString appId = QStringLiteral(JUBELIO_APP_ID);
     const QVariantMap hints{{"desktop-entry", appId}};
     const QDBusMessage reply =
         Call(bus, "Notify",
-             {QString::fromLatin1(kAppName), QVariant::fromValue(0u), appId, text.summary,
+             {TextOf(TextId::kCaption, language), QVariant::fromValue(0u), appId, text.summary,
               text.body, QStringList(), hints, QVariant::fromValue(-1)});
     if (Failed(reply)) {
         return "the notification service refused: " + reply.errorMessage().toStdString();

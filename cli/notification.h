@@ -13,10 +13,6 @@
 
 namespace jubelio::cli {
 
-// The program's desktop entry, which is also its icon's name; and the sender the desktop shows.
-inline constexpr const char* kAppId = "no.jubelio.Jubelio";
-inline constexpr const char* kAppName = "Jubelio";
-
 // A body names at most this many people, the soonest; one more line counts the others, so that a
 // large register still gives a notification the desktop can show whole.
 inline constexpr std::size_t kMostPeopleShown = 8;
