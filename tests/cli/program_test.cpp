@@ -4,7 +4,6 @@
 // notification on a private session bus with a stand-in notification service.
 #include "cli/register_today.h"
 #include "core/birthdays_ahead.h"
-#include "core/cp1252.h"
 #include "core/display_line.h"
 #include "res/texts.h"
 #include "tests/support/test_support.h"
