@@ -186,9 +186,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
-        const std::string path(kRegisterFileName);
-        // The window's rules, without a user to ask: nobody else's changes are replaced, and
-        // lines the register does not keep are copied aside before the file loses them.
+        const std::string& path = reg->read.session.Path();
         // The command line cannot ask: it replaces nothing it did not read, and it keeps every
         // name, in UTF-8 when the code page cannot hold one, saying so in the report.
         const SaveOutcome saved = reg->read.session.Save(
