@@ -29,20 +29,20 @@ QString TextOf(TextId id, Language language, std::initializer_list<std::string_v
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString When(const ReminderEntry& entry, Language language) {
-    if (entry.daysAway == 0) {
+QString When(const UpcomingBirthday& birthday, Language language) {
+    if (birthday.daysAway == 0) {
         return TextOf(TextId::kReminderToday, language);
     }
-    if (entry.daysAway == 1) {
+    if (birthday.daysAway == 1) {
         return TextOf(TextId::kReminderTomorrow, language);
     }
     const QLocale locale = language == Language::kNorwegian
                                ? QLocale(QLocale::NorwegianBokmal, QLocale::Norway)
                                : QLocale(QLocale::English, QLocale::UnitedKingdom);
-    const QDate day(entry.day.year, entry.day.month, entry.day.day);
+    const QDate day(birthday.day.year, birthday.day.month, birthday.day.day);
     const std::string date =
         locale.toString(day, TextOf(TextId::kReminderDateFormat, language)).toStdString();
-    return TextOf(TextId::kReminderInDays, language, {std::to_string(entry.daysAway), date});
+    return TextOf(TextId::kReminderInDays, language, {std::to_string(birthday.daysAway), date});
 }
 
 QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
@@ -57,13 +57,19 @@ bool Failed(const QDBusMessage& reply) {
     return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty();
 }
 
-} // namespace
+struct NotificationText {
+    QString summary;
+    QString body; // one line per person
+};
 
+// `entries` soonest first. With `markup` the body is markup for a service that reads it: every
+// text escaped, the names bold.
 NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
                                  bool markup) {
     auto plain = [markup](QString text) { return markup ? text.toHtmlEscaped() : text; };
-    const bool allToday = std::all_of(entries.begin(), entries.end(),
-                                      [](const ReminderEntry& e) { return e.daysAway == 0; });
+    const bool allToday = std::all_of(entries.begin(), entries.end(), [](const ReminderEntry& e) {
+        return e.birthday.daysAway == 0;
+    });
     const TextId summaryText =
         entries.size() == 1
             ? (allToday ? TextId::kReminderBirthdayToday : TextId::kReminderBirthdayComingUp)
@@ -76,17 +82,20 @@ NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Lang
         // A name never brings a control character to the desktop.
         QString name = plain(QString::fromStdString(ShowableText(entry.name)));
         QString line = markup ? "<b>" + name + "</b>" : name;
-        if (entry.age) {
-            line += plain(TextOf(TextId::kReminderTurns, language, {std::to_string(*entry.age)}));
+        if (entry.birthday.age) {
+            line += plain(
+                TextOf(TextId::kReminderTurns, language, {std::to_string(*entry.birthday.age)}));
         }
-        lines << line + plain(When(entry, language));
+        lines << line + plain(When(entry.birthday, language));
     }
     if (entries.size() > kMostPeopleShown) {
         lines << plain(TextOf(TextId::kReminderMore, language,
                               {std::to_string(entries.size() - kMostPeopleShown)}));
     }
-    return {summary.toStdString(), lines.join('\n').toStdString()};
+    return {summary, lines.join('\n')};
 }
+
+} // namespace
 
 std::string SendReminder(const std::vector<ReminderEntry>& entries, Language language) {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -99,15 +108,15 @@ std::string SendReminder(const std::vector<ReminderEntry>& entries, Language lan
     }
     const bool markup = capabilities.arguments().first().toStringList().contains("body-markup");
     const NotificationText text = ComposeReminder(entries, language, markup);
-    const QString appId = QString::fromLatin1(kAppId);
-    // The desktop entry's name lets the desktop group the notification under the program and
-    // apply the user's settings for it.
+    // The program's desktop entry, which is also its icon's name, lets the desktop group the
+    // notification under the program and apply the user's settings for it; the sender the
+    // desktop shows is the program's name.
+    const QString appId = QStringLiteral(JUBELIO_APP_ID);
     const QVariantMap hints{{"desktop-entry", appId}};
     const QDBusMessage reply =
         Call(bus, "Notify",
-             {QString::fromLatin1(kAppName), QVariant::fromValue(0u), appId,
-              QString::fromStdString(text.summary), QString::fromStdString(text.body),
-              QStringList(), hints, QVariant::fromValue(-1)});
+             {TextOf(TextId::kCaption, language), QVariant::fromValue(0u), appId, text.summary,
+              text.body, QStringList(), hints, QVariant::fromValue(-1)});
     if (Failed(reply)) {
         return "the notification service refused: " + reply.errorMessage().toStdString();
     }

@@ -4,42 +4,23 @@
 // QCoreApplication; no display.
 #pragma once
 
-#include "core/calendar.h"
+#include "core/birthdays_ahead.h"
 #include "core/language.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace jubelio::cli {
-
-// The program's desktop entry, which is also its icon's name; and the sender the desktop shows.
-inline constexpr const char* kAppId = "no.jubelio.Jubelio";
-inline constexpr const char* kAppName = "Jubelio";
 
 // A body names at most this many people, the soonest; one more line counts the others, so that a
 // large register still gives a notification the desktop can show whole.
 inline constexpr std::size_t kMostPeopleShown = 8;
 
 struct ReminderEntry {
-    std::string name; // Windows-1252
-    // The age reached on the birthday; none when the year of birth is not known.
-    std::optional<std::int64_t> age;
-    Date day;
-    int daysAway;
+    std::string name; // UTF-8
+    UpcomingBirthday birthday;
 };
-
-struct NotificationText {
-    std::string summary; // UTF-8
-    std::string body;    // UTF-8, one line per person
-};
-
-// `entries` soonest first. With `markup` the body is markup for a service that reads it: every
-// text escaped, the names bold.
-NotificationText ComposeReminder(const std::vector<ReminderEntry>& entries, Language language,
-                                 bool markup);
 
 // Shows the reminder of `entries`. Returns an empty text when the service took the notification,
 // else one line that says why not.

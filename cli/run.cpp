@@ -42,10 +42,6 @@ int Fail(const std::string& text) {
     return kFailed;
 }
 
-std::string SystemText(int error) {
-    return std::strerror(error);
-}
-
 bool EnterDirectory(const std::string& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
@@ -54,7 +50,7 @@ bool EnterDirectory(const std::string& directory) {
         return false;
     }
     if (chdir(directory.c_str()) != 0) {
-        Fail("cannot change to '" + directory + "': " + SystemText(errno));
+        Fail("cannot change to '" + directory + "': " + std::strerror(errno));
         return false;
     }
     return true;
@@ -83,7 +79,7 @@ std::optional<Register> ReadRegister() {
                     language};
     if (result.read.error != 0) {
         Fail("cannot read " + std::string(kRegisterFileName) + ": " +
-             SystemText(result.read.error));
+             std::strerror(result.read.error));
         return std::nullopt;
     }
     return result;
@@ -116,8 +112,7 @@ int RunNotify(int days, int argc, char** argv) {
     const RegisterLists& lists = reg->read.model.Lists();
     std::vector<ReminderEntry> entries;
     for (const UpcomingBirthday& person : UpcomingBirthdays(lists, reg->today, days)) {
-        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name),
-                           person.age, person.day, person.daysAway});
+        entries.push_back({std::string(ParseRecordView(lists.Record(person.index)).name), person});
     }
     if (entries.empty()) {
         return 0;
@@ -169,11 +164,13 @@ int RunExportVdir(const std::string& folder, const EventOptions& options) {
     case VdirExport::Step::kSave:
         return Fail(SaveFailureText(exported.failedPath, exported.save));
     case VdirExport::Step::kRemove:
-        return Fail("cannot remove '" + exported.failedPath + "': " + SystemText(exported.error));
+        return Fail("cannot remove '" + exported.failedPath +
+                    "': " + std::strerror(exported.error));
     case VdirExport::Step::kFolder:
         break;
     }
-    return Fail("cannot write into '" + exported.failedPath + "': " + SystemText(exported.error));
+    return Fail("cannot write into '" + exported.failedPath +
+                "': " + std::strerror(exported.error));
 }
 
 // Adds the contacts, saves the register when someone was added and prints the report.
@@ -186,9 +183,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
     std::string keptCopy;
     bool nowUtf8 = false;
     if (result.added > 0) {
-        const std::string path(kRegisterFileName);
-        // The window's rules, without a user to ask: nobody else's changes are replaced, and
-        // lines the register does not keep are copied aside before the file loses them.
+        const std::string& path = reg->read.session.Path();
         // The command line cannot ask: it replaces nothing it did not read, and it keeps every
         // name, in UTF-8 when the code page cannot hold one, saying so in the report.
         const SaveOutcome saved = reg->read.session.Save(
@@ -198,8 +193,8 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
                         " was changed by another program during the import; nothing written");
         }
         if (saved.copyAsideFailed) {
-            return Fail("cannot keep a copy of " + path + " as it was: " + SystemText(saved.error) +
-                        "; nothing written");
+            return Fail("cannot keep a copy of " + path +
+                        " as it was: " + std::strerror(saved.error) + "; nothing written");
         }
         if (saved.step == SaveStep::kFailed) {
             return Fail(SaveFailureText(path, saved.write));
@@ -221,7 +216,7 @@ int ImportAndReport(const std::vector<VCardContact>& contacts) {
 int RunImport(const std::string& file) {
     const VCardFile read = ReadVCardFile(file);
     if (read.error != 0) {
-        return Fail("cannot read '" + file + "': " + SystemText(read.error));
+        return Fail("cannot read '" + file + "': " + std::strerror(read.error));
     }
     if (!read.contacts) {
         return Fail("'" + file + "' is not a vCard file");
@@ -234,14 +229,14 @@ int RunImport(const std::string& file) {
 int RunImportVdir(const std::string& folder) {
     const VdirContacts read = ReadVdirContacts(folder);
     if (read.error != 0) {
-        return Fail("cannot read '" + folder + "': " + SystemText(read.error));
+        return Fail("cannot read '" + folder + "': " + std::strerror(read.error));
     }
     bool unreadable = false;
     for (const VdirContacts::FileProblem& problem : read.problems) {
         const std::string path = folder + "/" + problem.name;
         if (problem.error != 0) {
             unreadable = true;
-            std::cerr << "jubelio: cannot read '" << path << "': " << SystemText(problem.error)
+            std::cerr << "jubelio: cannot read '" << path << "': " << std::strerror(problem.error)
                       << "\n";
         } else {
             std::cerr << "jubelio: '" << path << "' is not a vCard file\n";
@@ -283,15 +278,14 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         break;
     }
     // FILE names a file from where the command was started, whatever folder it works in.
-    if (!command.file.empty() && !command.file.starts_with('/') &&
-        (command.directory || command.userDirectory)) {
+    if (!command.file.empty() && (command.directory || command.userDirectory)) {
         std::error_code error;
-        const std::filesystem::path here = std::filesystem::current_path(error);
+        const std::filesystem::path file = std::filesystem::absolute(command.file, error);
         if (error) {
             return Fail("cannot find the working directory for '" + command.file +
                         "': " + error.message());
         }
-        command.file = (here / command.file).string();
+        command.file = file.string();
     }
     std::optional<std::string> directory = command.directory;
     if (command.userDirectory) {

@@ -14,8 +14,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "carry a memo list, and the interface exists in English and Norwegian."
     ""
     "Without a window it lists the coming birthdays, shows them as a desktop"
-    "notification at login, exports them to an iCalendar file and imports"
-    "people from vCard contacts.")
+    "notification at login, exports them to an iCalendar file or a calendar"
+    "folder, and imports people from a vCard file or a contacts folder.")
 list(JOIN CPACK_PACKAGE_DESCRIPTION "\n" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_CONTACT "The Jubelio developers <${JUBELIO_FEEDBACK_ADDRESS}>")
 set(CPACK_GENERATOR "DEB")

@@ -8,7 +8,6 @@
 // in cli/.
 #pragma once
 
-#include "core/cp1252.h"
 #include "core/language.h"
 
 #include <array>

@@ -32,8 +32,8 @@ namespace {
 constexpr int kFirstGregorianYear = 1583;
 constexpr int kPlaceholderYear = 1604;
 constexpr int kLastFourDigitYear = 9999;
-constexpr std::string_view kAppId = "no.jubelio.Jubelio";
-constexpr std::string_view kProductId = "-//Jubelio//no.jubelio.Jubelio//EN";
+constexpr std::string_view kAppId = JUBELIO_APP_ID;
+constexpr std::string_view kProductId = "-//Jubelio//" JUBELIO_APP_ID "//EN";
 
 std::string DateValue(Date date) {
     char text[16];

@@ -4,7 +4,6 @@
 // notification on a private session bus with a stand-in notification service.
 #include "cli/register_today.h"
 #include "core/birthdays_ahead.h"
-#include "core/cp1252.h"
 #include "core/display_line.h"
 #include "res/texts.h"
 #include "tests/support/test_support.h"
@@ -129,6 +128,29 @@ protected:
                          std::string("[Other]\nLANG=E\n\n[mjub]\n lang = ") + code + "\n");
     }
 
+    // Imports `file` into the register in "work": exit status 0, the report `report` and each of
+    // `lines` in data.jub. Returns data.jub as the import saved it.
+    std::string ImportOnce(const std::string& file, const std::string& report,
+                           const std::vector<std::string>& lines) {
+        const Result first = RunIn({"--import-vcard", file});
+        EXPECT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.out, report);
+        const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+        for (const std::string& line : lines) {
+            EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+        }
+        return saved;
+    }
+
+    // Imports `file` again: exit status 0 and data.jub still `saved`. Returns the run for its
+    // report.
+    Result ImportAgain(const std::string& file, const std::string& saved) {
+        const Result again = RunIn({"--import-vcard", file});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+        return again;
+    }
+
     // Hands the test's folders to the user an unprivileged part runs as.
     // Also runs a copy of the program from the test's folder: the build tree may lie in a folder
     // only its owner can enter (a clone in a folder made by mktemp -d).
@@ -213,17 +235,11 @@ TEST_F(ProgramTest, ImportTakesBirthdaysWithoutAYearInTheirThreeForms) {
                            "END:VCARD\r\n"
                            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dahl\r\n"
                            "BDAY;X-APPLE-OMIT-YEAR=1604:1604-04-07\r\nEND:VCARD\r\n");
-    const Result first = RunIn({"--import-vcard", file});
-    EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "Added: 3\nAlready there: 0\n");
-    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
-    for (const char* line : {"1001:Ada Berg#15 4 1990#\r\n", "1001:Ada Berg#15 4 #\r\n",
-                             "1001:Bo Lie#29 2 #\r\n", "1001:Cy Dahl#7 4 #\r\n"}) {
-        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
-    }
-    const Result again = RunIn({"--import-vcard", file});
-    EXPECT_EQ(again.out, "Added: 0\nAlready there: 3\n");
-    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+    const std::string saved =
+        ImportOnce(file, "Added: 3\nAlready there: 0\n",
+                   {"1001:Ada Berg#15 4 1990#\r\n", "1001:Ada Berg#15 4 #\r\n",
+                    "1001:Bo Lie#29 2 #\r\n", "1001:Cy Dahl#7 4 #\r\n"});
+    EXPECT_EQ(ImportAgain(file, saved).out, "Added: 0\nAlready there: 3\n");
 }
 
 TEST_F(ProgramTest, HelpVersionAndBadCommandLinesNeedNoDisplay) {
@@ -532,22 +548,16 @@ TEST_F(ProgramTest, ImportAddsOnceAndReportsInTheStoredLanguage) {
     WriteRegister({"Per Olsen, junior#29 02 1960#"});
     const std::string sample = std::string(JUBELIO_VCARD_SAMPLES) + "/thunderbird-3.0.vcf";
 
-    const Result first = RunIn({"--import-vcard", sample});
-    EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "Lagt til: 2\nFantes fra før: 1\n");
-    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
-    EXPECT_NE(saved.find("1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
-                         "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n"),
-              std::string::npos)
-        << saved;
-    EXPECT_NE(saved.find("1001:Per Olsen, junior#29 02 1960#\r\n"), std::string::npos);
-    // --0412: no year, an empty year text.
-    EXPECT_NE(saved.find("1001:Lise Uten \xC5r#12 4 #\r\n"), std::string::npos) << saved;
+    const std::string saved =
+        ImportOnce(sample, "Lagt til: 2\nFantes fra før: 1\n",
+                   {"1001:Kristoffer Alexander Johannessen-Haugland med et navn som m"
+                    "\xE5 br\xE5tes over to linjer#14 7 1980#\r\n",
+                    "1001:Per Olsen, junior#29 02 1960#\r\n",
+                    // --0412: no year, an empty year text.
+                    "1001:Lise Uten \xC5r#12 4 #\r\n"});
 
-    const Result again = RunIn({"--import-vcard", sample});
-    EXPECT_EQ(again.status, 0);
+    const Result again = ImportAgain(sample, saved);
     EXPECT_TRUE(again.out.starts_with("Lagt til: 0\nFantes fra før: 3\n")) << again.out;
-    EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
 }
 
 // Names in every script through the modes: listed by --upcoming in UTF-8 and in columns, written
@@ -620,21 +630,14 @@ TEST_F(ProgramTest, ImportKeepsEveryNameOnOneLineAndAddsItOnce) {
                            "BDAY:19710202\r\nEND:VCARD\r\n"
                            "BEGIN:VCARD\r\nFN:Ada Berg\r\nBDAY:1990-06-15\r\nEND:VCARD\r\n"
                            "BEGIN:VCARD\r\nFN:Ida Berg\r\nBDAY:1990-06-15\r\nEND:VCARD\r\n");
-    const Result first = RunIn({"--import-vcard", file});
-    EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "Added: 4\nAlready there: 0\n");
-    const std::string saved = test::ReadBytes(m_dir / "work/data.jub");
+    const std::string saved =
+        ImportOnce(file, "Added: 4\nAlready there: 0\n",
+                   {"1001:Ann 1001:Eve#1 1 1970#\r\n", "1001:Bo Cy#2 2 1971#\r\n",
+                    "1001:Ada Berg#15 6 1990#\r\n", "1001:Ida Berg#15 6 1990#\r\n"});
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5) << saved;
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\r'), 5) << saved;
-    for (const char* line : {"1001:Ann 1001:Eve#1 1 1970#\r\n", "1001:Bo Cy#2 2 1971#\r\n",
-                             "1001:Ada Berg#15 6 1990#\r\n", "1001:Ida Berg#15 6 1990#\r\n"}) {
-        EXPECT_NE(saved.find(line), std::string::npos) << line;
-    }
     for (int round = 0; round < 2; ++round) {
-        const Result again = RunIn({"--import-vcard", file});
-        EXPECT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(again.out, "Added: 0\nAlready there: 4\n");
-        EXPECT_EQ(test::ReadBytes(m_dir / "work/data.jub"), saved);
+        EXPECT_EQ(ImportAgain(file, saved).out, "Added: 0\nAlready there: 4\n");
     }
 }
 

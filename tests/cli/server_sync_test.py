@@ -260,16 +260,19 @@ def sync_with_server(dav, home, env):
     # password in its file, the two folders, and discover once.
     with open(os.path.join(EXAMPLES, "vdirsyncer-config"), encoding="utf-8") as example:
         config = example.read()
-    if config.count('url = "https://dav.example.org/') != 2:
-        raise RuntimeError("the example configuration does not name the server twice")
-    config = config.replace("https://dav.example.org/", f"http://{HOST}:{dav.port}/")
+    # Both of its urls, and no other, name the example's server, so that putting in the test's
+    # address leaves no other server in the configuration.
+    example_url = 'url = "https://dav.example.org/'
     urls = [line for line in config.splitlines() if line.startswith("url")]
-    if [url for url in urls if f"http://{HOST}:{dav.port}/" not in url] or len(urls) != 2:
-        raise RuntimeError("a server other than the test's in the configuration: " + str(urls))
+    if config.count(example_url) != 2 or len(urls) != 2 or \
+            not all(url.startswith(example_url) for url in urls):
+        raise RuntimeError("the example configuration does not name the server in its two urls: "
+                           + str(urls))
+    config = config.replace("https://dav.example.org/", f"http://{HOST}:{dav.port}/")
     vdirsyncer_config = os.path.join(home, ".config", "vdirsyncer")
     os.makedirs(vdirsyncer_config)
     with open(os.path.join(vdirsyncer_config, "config"), "w", encoding="utf-8") as out:
-        out.write(config.replace('username = "alice"', f'username = "{USER}"'))
+        out.write(config)
     with open(os.path.join(vdirsyncer_config, "password"), "w", encoding="utf-8") as out:
         out.write(PASSWORD + "\n")
     os.chmod(os.path.join(vdirsyncer_config, "password"), 0o600)
