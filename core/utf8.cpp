@@ -152,6 +152,13 @@ std::size_t CountCharacters(std::string_view text) {
     return count;
 }
 
+bool MoreCharactersThan(std::string_view text, std::size_t count) {
+    if (text.size() <= count) {
+        return false;
+    }
+    return text.size() > 4 * count || CountCharacters(text) > count;
+}
+
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     if (count >= text.size()) {
         return text;
