@@ -27,6 +27,30 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0u) == 0x80u;
 }
 
+// The UTF-8 bytes of one character, padded to four so that they can be stored whole.
+struct Utf8Bytes {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr Utf8Bytes EncodeUtf8(char32_t character) {
+    const auto byte = [](char32_t value) { return static_cast<char>(value); };
+    if (character < 0x80) {
+        return {{byte(character), 0, 0, 0}, 1};
+    }
+    if (character < 0x800) {
+        return {{byte(0xC0 | (character >> 6)), byte(0x80 | (character & 0x3F)), 0, 0}, 2};
+    }
+    if (character < 0x10000) {
+        return {{byte(0xE0 | (character >> 12)), byte(0x80 | ((character >> 6) & 0x3F)),
+                 byte(0x80 | (character & 0x3F)), 0},
+                3};
+    }
+    return {{byte(0xF0 | (character >> 18)), byte(0x80 | ((character >> 12) & 0x3F)),
+             byte(0x80 | ((character >> 6) & 0x3F)), byte(0x80 | (character & 0x3F))},
+            4};
+}
+
 } // namespace
 
 char32_t NextCharacter(std::string_view text, std::size_t& pos) {
@@ -128,9 +152,7 @@ bool IsAscii(std::string_view text) {
     std::size_t i = 0;
     // Eight bytes at a time: none of them has its high bit set.
     for (; i + 8 <= text.size(); i += 8) {
-        unsigned long long word = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        if ((word & 0x8080808080808080ULL) != 0) {
+        if ((Word(text.data() + i) & 0x8080808080808080ULL) != 0) {
             return false;
         }
     }
@@ -171,49 +193,17 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }
 
 void AppendUtf8(std::string& out, char32_t character) {
-    if (character < 0x80) {
-        out.push_back(static_cast<char>(character));
-    } else if (character < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (character >> 6)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else if (character < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (character >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (character >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    }
+    const Utf8Bytes encoded = EncodeUtf8(character);
+    out.append(encoded.bytes.data(), encoded.size);
 }
 
 namespace {
 
-// The UTF-8 bytes of every Windows-1252 byte, padded to four so that they can be stored whole.
-struct Cp1252InUtf8 {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
-};
-
-constexpr std::array<Cp1252InUtf8, 256> kCp1252InUtf8 = [] {
-    std::array<Cp1252InUtf8, 256> table{};
+// The UTF-8 bytes of every Windows-1252 byte.
+constexpr std::array<Utf8Bytes, 256> kCp1252InUtf8 = [] {
+    std::array<Utf8Bytes, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
-        const char32_t character = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
-        Cp1252InUtf8& entry = table[byte];
-        if (character < 0x80) {
-            entry.bytes = {static_cast<char>(character), 0, 0, 0};
-            entry.size = 1;
-        } else if (character < 0x800) {
-            entry.bytes = {static_cast<char>(0xC0 | (character >> 6)),
-                           static_cast<char>(0x80 | (character & 0x3F)), 0, 0};
-            entry.size = 2;
-        } else {
-            entry.bytes = {static_cast<char>(0xE0 | (character >> 12)),
-                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (character & 0x3F)), 0};
-            entry.size = 3;
-        }
+        table[byte] = EncodeUtf8(Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
     }
     return table;
 }();
@@ -230,7 +220,7 @@ char* PutUtf8FromCp1252(std::string_view bytes, char* to) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     const auto putOne = [&to](char byte) {
-        const Cp1252InUtf8& encoded = kCp1252InUtf8[static_cast<unsigned char>(byte)];
+        const Utf8Bytes& encoded = kCp1252InUtf8[static_cast<unsigned char>(byte)];
         std::memcpy(to, encoded.bytes.data(), encoded.bytes.size());
         to += encoded.size;
     };
@@ -286,10 +276,9 @@ std::optional<std::string> Cp1252FromUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t start = pos;
-        const char32_t character = NextCharacter(text, pos);
-        const int byte = CodePointToCp1252(character);
-        if (byte < 0 || (character >= 0x80 && pos == start + 1)) {
+        // A byte that starts no character reads as U+DC80 up, which the code page does not hold.
+        const int byte = CodePointToCp1252(NextCharacter(text, pos));
+        if (byte < 0) {
             return std::nullopt;
         }
         out.push_back(static_cast<char>(static_cast<unsigned char>(byte)));
