@@ -7,7 +7,6 @@
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "core/record_keys.h"
-#include "core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,7 +62,7 @@ std::optional<Refusal> Check(const VCardContact& contact, std::string& name, Bir
         return refuse(RefusalReason::BadBirthday);
     }
     // Cut as the window cuts a name; the cleaning put it in normalization form C already.
-    name = std::string(FirstCharacters(cleaned.text, kMaxNameLength));
+    name = CutName(cleaned.text);
     birth = *parsed;
     return std::nullopt;
 }

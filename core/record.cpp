@@ -41,6 +41,10 @@ std::string_view TakeRun(std::string_view text, std::size_t& pos, Keep keep) {
 
 } // namespace
 
+std::string CutName(std::string_view name) {
+    return std::string(FirstCharacters(name, kMaxNameLength));
+}
+
 PersonRecordView ParseRecordView(std::string_view record) {
     PersonRecordView parsed;
     const std::size_t hash = record.find('#');
