@@ -181,9 +181,8 @@ std::optional<BirthDate> ParseBirthDate(std::string_view value, std::optional<in
             birth.year = 0;
         }
     }
-    const int lengthYear = birth.hasYear ? birth.year : 4;
-    if (birth.month < 1 || birth.month > 12 || birth.day < 1 ||
-        birth.day > MonthLength(lengthYear, birth.month)) {
+    if (!DayExists(birth.day, birth.month,
+                   birth.hasYear ? std::optional<int>(birth.year) : std::nullopt)) {
         return std::nullopt;
     }
     return birth;
