@@ -29,7 +29,7 @@ int Digits(std::string_view text) {
     return value;
 }
 
-// The refusal, or the name in the register's code page and the birth date.
+// The refusal, or the name as the register holds it and the birth date.
 std::optional<Refusal> Check(const VCardContact& contact, std::string& name, BirthDate& birth) {
     const auto refuse = [&contact](RefusalReason reason, char32_t character = 0) {
         return Refusal{contact.name, reason, contact.line, character, contact.file};
