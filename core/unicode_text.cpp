@@ -166,19 +166,8 @@ bool BelowCombiningMarks(std::string_view text) {
     return above == 0;
 }
 
-} // namespace
-
-std::string ToNfc(std::string_view text) {
-    if (BelowCombiningMarks(text) || !IsUtf8(text)) {
-        return std::string(text);
-    }
-    return ToNfcOfUtf8(text);
-}
-
-std::string ToNfcOfUtf8(std::string_view utf8) {
-    if (BelowCombiningMarks(utf8)) {
-        return std::string(utf8);
-    }
+// ICU's normalization form C of a UTF-8 text; the text itself when ICU fails.
+std::string NfcByIcu(std::string_view utf8) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) {
@@ -193,6 +182,22 @@ std::string ToNfcOfUtf8(std::string_view utf8) {
     status = U_ZERO_ERROR;
     nfc->normalizeUTF8(0, piece, sink, nullptr, status);
     return U_SUCCESS(status) ? normalized : std::string(utf8);
+}
+
+} // namespace
+
+std::string ToNfc(std::string_view text) {
+    if (BelowCombiningMarks(text) || !IsUtf8(text)) {
+        return std::string(text);
+    }
+    return NfcByIcu(text);
+}
+
+std::string ToNfcOfUtf8(std::string_view utf8) {
+    if (BelowCombiningMarks(utf8)) {
+        return std::string(utf8);
+    }
+    return NfcByIcu(utf8);
 }
 
 bool IsNfcOfUtf8(std::string_view utf8) {
