@@ -216,6 +216,11 @@ bool IsNfcOfUtf8(std::string_view utf8) {
     return nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status);
 }
 
+namespace {
+
+// The columns a character takes in a fixed-pitch font: two for a wide or full-width East Asian
+// character, none for a combining mark or an invisible format character, one for the rest
+// (every character Windows-1252 holds among them).
 int CharacterColumns(char32_t character) {
     // Below U+0300, where the combining marks begin, every character takes one column: those
     // Windows-1252 holds, and the Latin letters and spacing signs after them.
@@ -225,6 +230,8 @@ int CharacterColumns(char32_t character) {
     return character < kTabled ? BlockOf(character).columns[character % kBlockSize]
                                : LookUpColumns(character);
 }
+
+} // namespace
 
 std::size_t TextColumns(std::string_view text) {
     std::size_t columns = 0;
