@@ -42,8 +42,7 @@ std::optional<Date> TodayOfTheModes() {
         return std::nullopt;
     }
     const Date date{number(0, 4), number(5, 2), number(8, 2)};
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > MonthLength(date.year, date.month)) {
+    if (date.year < 1 || !DayExists(date.day, date.month, date.year)) {
         return std::nullopt;
     }
     return date;

@@ -29,8 +29,8 @@ std::optional<Birthday> BirthdayOf(std::string_view record) {
     const PersonRecord person = ParseRecord(record);
     const int day = NumberOf(person.day);
     const int month = NumberOf(person.month);
-    // Year 4 is a leap year, so February counts its 29th here.
-    if (month < 1 || month > 12 || day < 1 || day > MonthLength(4, month)) {
+    // The birthday without its year, so February counts its 29th.
+    if (!DayExists(day, month, std::nullopt)) {
         return std::nullopt;
     }
     return Birthday{day, month};

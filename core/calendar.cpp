@@ -32,4 +32,14 @@ int MonthLength(int year, int month) {
     }
 }
 
+int MonthLength(std::optional<int> year, int month) {
+    // Year 4 is a leap year in either calendar.
+    constexpr int kLeapYear = 4;
+    return MonthLength(year.value_or(kLeapYear), month);
+}
+
+bool DayExists(int day, int month, std::optional<int> year) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(year, month);
+}
+
 } // namespace jubelio

@@ -3,6 +3,8 @@
 // the date type, leap years (Julian up to 1582, Gregorian after) and month lengths.
 #pragma once
 
+#include <optional>
+
 namespace jubelio {
 
 struct Date {
@@ -17,5 +19,12 @@ bool IsLeapYear(int year);
 // February follows IsLeapYear; April, June, September and November have 30 days;
 // every other month number, out-of-range ones included, counts 31.
 int MonthLength(int year, int month);
+
+// The length of a month of a date whose year may not be known: without one the month is taken
+// as in a leap year, so that the 29th of February of a birthday without a year exists.
+int MonthLength(std::optional<int> year, int month);
+
+// Whether the day is one of the month, the month one of 1 to 12, by the lengths above.
+bool DayExists(int day, int month, std::optional<int> year);
 
 } // namespace jubelio

@@ -7,7 +7,6 @@
 #include "core/outside_text.h"
 #include "core/record.h"
 #include "core/record_keys.h"
-#include "core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +29,7 @@ int Digits(std::string_view text) {
     return value;
 }
 
-// The refusal, or the name in the register's code page and the birth date.
+// The refusal, or the name as the register holds it and the birth date.
 std::optional<Refusal> Check(const VCardContact& contact, std::string& name, BirthDate& birth) {
     const auto refuse = [&contact](RefusalReason reason, char32_t character = 0) {
         return Refusal{contact.name, reason, contact.line, character, contact.file};
@@ -63,7 +62,7 @@ std::optional<Refusal> Check(const VCardContact& contact, std::string& name, Bir
         return refuse(RefusalReason::BadBirthday);
     }
     // Cut as the window cuts a name; the cleaning put it in normalization form C already.
-    name = std::string(FirstCharacters(cleaned.text, kMaxNameLength));
+    name = CutName(cleaned.text);
     birth = *parsed;
     return std::nullopt;
 }
@@ -182,9 +181,8 @@ std::optional<BirthDate> ParseBirthDate(std::string_view value, std::optional<in
             birth.year = 0;
         }
     }
-    const int lengthYear = birth.hasYear ? birth.year : 4;
-    if (birth.month < 1 || birth.month > 12 || birth.day < 1 ||
-        birth.day > MonthLength(lengthYear, birth.month)) {
+    if (!DayExists(birth.day, birth.month,
+                   birth.hasYear ? std::optional<int>(birth.year) : std::nullopt)) {
         return std::nullopt;
     }
     return birth;

@@ -39,16 +39,11 @@ std::string_view TakeRun(std::string_view text, std::size_t& pos, Keep keep) {
     return text.substr(start, pos - start);
 }
 
-// Whether the text holds more than `count` characters; a character takes one to four bytes, so
-// most texts are told by their size alone.
-bool MoreCharactersThan(std::string_view text, std::size_t count) {
-    if (text.size() <= count) {
-        return false;
-    }
-    return text.size() > 4 * count || CountCharacters(text) > count;
-}
-
 } // namespace
+
+std::string CutName(std::string_view name) {
+    return std::string(FirstCharacters(name, kMaxNameLength));
+}
 
 PersonRecordView ParseRecordView(std::string_view record) {
     PersonRecordView parsed;

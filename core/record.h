@@ -15,6 +15,10 @@ inline constexpr std::size_t kMaxNameLength = 199;
 inline constexpr std::size_t kMaxMemoKeyLength = 20;
 inline constexpr std::size_t kMaxMemoCommentLength = 200;
 
+// The name as the register holds it: its first kMaxNameLength characters, cut at a character's
+// end whatever script the name is in.
+std::string CutName(std::string_view name);
+
 struct PersonRecord {
     std::string name, day, month, year, memo;
 };

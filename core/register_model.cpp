@@ -60,7 +60,7 @@ void RegisterModel::SetLanguage(jubelio::Language language) {
 }
 
 std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& keys,
-                                    SortOrder order, std::size_t skip) const {
+                                    std::size_t skip) const {
     const std::size_t count = skip < m_lists.Count() ? m_lists.Count() - 1 : m_lists.Count();
     const auto entry = [skip](std::size_t j) { return j < skip ? j : j + 1; };
     const auto recordAt = [&](std::size_t j) -> std::string_view {
@@ -74,7 +74,7 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
     };
 
     std::size_t i = 0;
-    switch (order) {
+    switch (m_order) {
     case SortOrder::kAlphabetical:
         if (!m_reversed) {
             while (i < count && CompareFolded(recordAt(i), record) < 0) {
@@ -101,9 +101,9 @@ std::size_t RegisterModel::PlaceFor(std::string_view record, const RecordKeys& k
             // Positive when the existing record belongs after the new one. In the age order
             // everyone with a year comes before everyone without one, in both directions.
             int after =
-                order == SortOrder::kAge ? CompareNumbers(!other.hasYear, !keys.hasYear) : 0;
+                m_order == SortOrder::kAge ? CompareNumbers(!other.hasYear, !keys.hasYear) : 0;
             if (after == 0) {
-                after = order == SortOrder::kAge ? CompareNumbers(other.year, keys.year) : 0;
+                after = m_order == SortOrder::kAge ? CompareNumbers(other.year, keys.year) : 0;
                 if (after == 0) {
                     after = CompareNumbers(other.month, keys.month);
                 }
@@ -149,7 +149,7 @@ RegisterModel::Placement RegisterModel::InsertAt(std::size_t position, std::stri
 
 RegisterModel::Placement RegisterModel::Insert(std::string record) {
     const RecordKeys keys = KeysOf(record);
-    const std::size_t position = PlaceFor(record, keys, m_order, kNone);
+    const std::size_t position = PlaceFor(record, keys, kNone);
     if (position == kNone) {
         return {};
     }
@@ -162,7 +162,7 @@ RegisterModel::Placement RegisterModel::Replace(std::size_t i, std::string recor
     }
     const RecordKeys keys = KeysOf(record);
     // Placed as if the old record were gone already, so that a refusal changes nothing at all.
-    const std::size_t position = PlaceFor(record, keys, m_order, i);
+    const std::size_t position = PlaceFor(record, keys, i);
     if (position == kNone) {
         return {};
     }

@@ -17,8 +17,10 @@
 //   where it was and nothing has changed. Delete: Remove(position).
 // A rebuild, a load into an empty register and a load that appends compute the final order at
 // once in O(n log n) (core/fast_order.h); single insertions walk the lists as the rules do, which
-// is linear per record. After a rebuild or a load a display line is formed only when it is
-// first asked for, so that a view that shows a few rows forms a few lines.
+// is linear per record. After a rebuild, or a load into an empty register or one that replaces
+// it, a display line is formed only when it is first asked for, so that a view that shows a few
+// rows forms a few lines; a load that appends forms the lines of its new records at once, as
+// single insertions do.
 #pragma once
 
 #include "core/calendar.h"
@@ -89,10 +91,10 @@ public:
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // Where the rule of `order` puts the record among the lists without the entry at `skip`
-    // (kNone: all of them), positions counted without it; kNone when it meets the same person.
-    std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, SortOrder order,
-                         std::size_t skip) const;
+    // Where the rule of the current order puts the record among the lists without the entry at
+    // `skip` (kNone: all of them), positions counted without it; kNone when it meets the same
+    // person.
+    std::size_t PlaceFor(std::string_view record, const RecordKeys& keys, std::size_t skip) const;
     std::string LineOf(std::string_view record, const RecordKeys& keys) const;
     Placement InsertAt(std::size_t position, std::string record, RecordKeys keys);
     // After the lists dropped entries and renumbered their slots (Reorder's result), the keys

@@ -166,19 +166,8 @@ bool BelowCombiningMarks(std::string_view text) {
     return above == 0;
 }
 
-} // namespace
-
-std::string ToNfc(std::string_view text) {
-    if (BelowCombiningMarks(text) || !IsUtf8(text)) {
-        return std::string(text);
-    }
-    return ToNfcOfUtf8(text);
-}
-
-std::string ToNfcOfUtf8(std::string_view utf8) {
-    if (BelowCombiningMarks(utf8)) {
-        return std::string(utf8);
-    }
+// ICU's normalization form C of a UTF-8 text; the text itself when ICU fails.
+std::string NfcByIcu(std::string_view utf8) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) {
@@ -193,6 +182,22 @@ std::string ToNfcOfUtf8(std::string_view utf8) {
     status = U_ZERO_ERROR;
     nfc->normalizeUTF8(0, piece, sink, nullptr, status);
     return U_SUCCESS(status) ? normalized : std::string(utf8);
+}
+
+} // namespace
+
+std::string ToNfc(std::string_view text) {
+    if (BelowCombiningMarks(text) || !IsUtf8(text)) {
+        return std::string(text);
+    }
+    return NfcByIcu(text);
+}
+
+std::string ToNfcOfUtf8(std::string_view utf8) {
+    if (BelowCombiningMarks(utf8)) {
+        return std::string(utf8);
+    }
+    return NfcByIcu(utf8);
 }
 
 bool IsNfcOfUtf8(std::string_view utf8) {
@@ -211,6 +216,11 @@ bool IsNfcOfUtf8(std::string_view utf8) {
     return nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status);
 }
 
+namespace {
+
+// The columns a character takes in a fixed-pitch font: two for a wide or full-width East Asian
+// character, none for a combining mark or an invisible format character, one for the rest
+// (every character Windows-1252 holds among them).
 int CharacterColumns(char32_t character) {
     // Below U+0300, where the combining marks begin, every character takes one column: those
     // Windows-1252 holds, and the Latin letters and spacing signs after them.
@@ -220,6 +230,8 @@ int CharacterColumns(char32_t character) {
     return character < kTabled ? BlockOf(character).columns[character % kBlockSize]
                                : LookUpColumns(character);
 }
+
+} // namespace
 
 std::size_t TextColumns(std::string_view text) {
     std::size_t columns = 0;

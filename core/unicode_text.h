@@ -23,12 +23,9 @@ std::string ToNfcOfUtf8(std::string_view utf8);
 // so that its lines need not be asked one by one.
 bool IsNfcOfUtf8(std::string_view utf8);
 
-// The columns a character takes in a fixed-pitch font: two for a wide or full-width East Asian
-// character, none for a combining mark or an invisible format character, one for the rest
+// The columns a text takes in a fixed-pitch font: two for a wide or full-width East Asian
+// character, none for a combining mark or an invisible format character, one for each other
 // (every character Windows-1252 holds among them).
-int CharacterColumns(char32_t character);
-
-// The columns of a whole text.
 std::size_t TextColumns(std::string_view text);
 
 // The place of a character in the alphabetical order; texts compare by the weights of their

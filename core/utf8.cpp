@@ -27,6 +27,30 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0u) == 0x80u;
 }
 
+// The UTF-8 bytes of one character, padded to four so that they can be stored whole.
+struct Utf8Bytes {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr Utf8Bytes EncodeUtf8(char32_t character) {
+    const auto byte = [](char32_t value) { return static_cast<char>(value); };
+    if (character < 0x80) {
+        return {{byte(character), 0, 0, 0}, 1};
+    }
+    if (character < 0x800) {
+        return {{byte(0xC0 | (character >> 6)), byte(0x80 | (character & 0x3F)), 0, 0}, 2};
+    }
+    if (character < 0x10000) {
+        return {{byte(0xE0 | (character >> 12)), byte(0x80 | ((character >> 6) & 0x3F)),
+                 byte(0x80 | (character & 0x3F)), 0},
+                3};
+    }
+    return {{byte(0xF0 | (character >> 18)), byte(0x80 | ((character >> 12) & 0x3F)),
+             byte(0x80 | ((character >> 6) & 0x3F)), byte(0x80 | (character & 0x3F))},
+            4};
+}
+
 } // namespace
 
 char32_t NextCharacter(std::string_view text, std::size_t& pos) {
@@ -73,54 +97,12 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
     return character;
 }
 
-namespace {
-
-// The same test as IsUtf8's for a long text, in one pass without a branch that depends on the
-// bytes, so that the compiler can test many at once: every byte from 0x80 up is a lead byte
-// (0xC2 to 0xF4) or a continuation byte (0x80 to 0xBF), and the continuation bytes stand exactly
-// where the lead bytes before them call for them, with the second bytes that rule out overlong
-// forms, surrogates and code points past U+10FFFF, and no sequence cut off at the end.
-bool IsUtf8InOnePass(std::string_view text) {
-    // Bytes throughout (no wider numbers), so that the compiler takes sixteen at once.
-    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::size_t size = text.size();
-    const auto bad = [](unsigned char p3, unsigned char p2, unsigned char p1, unsigned char b) {
-        const bool expected = (p1 >= 0xC0) | (p2 >= 0xE0) | (p3 >= 0xF0);
-        const bool continuation = (b & 0xC0u) == 0x80u;
-        return static_cast<unsigned char>(
-            (expected != continuation) | (b == 0xC0) | (b == 0xC1) | (b >= 0xF5) |
-            ((p1 == 0xE0) & (b < 0xA0)) | ((p1 == 0xED) & (b > 0x9F)) |
-            ((p1 == 0xF0) & (b < 0x90)) | ((p1 == 0xF4) & (b > 0x8F)));
-    };
-    unsigned char found = 0;
-    // The first three bytes have nothing before them.
-    for (std::size_t i = 0; i < 3 && i < size; ++i) {
-        found |= bad(i >= 3 ? at(i - 3) : 0, i >= 2 ? at(i - 2) : 0, i >= 1 ? at(i - 1) : 0, at(i));
-    }
-    // In pieces, so that a text that is not UTF-8 (a Windows-1252 file) is told early.
-    constexpr std::size_t kPiece = 4096;
-    for (std::size_t start = 3; start < size && found == 0; start += kPiece) {
-        const std::size_t end = std::min(size, start + kPiece);
-        for (std::size_t i = start; i < end; ++i) {
-            found |= bad(at(i - 3), at(i - 2), at(i - 1), at(i));
-        }
-    }
-    // Nothing after the last bytes continues a sequence they begin.
-    found |= bad(size >= 3 ? at(size - 3) : 0, size >= 2 ? at(size - 2) : 0,
-                 size >= 1 ? at(size - 1) : 0, 0);
-    return found == 0;
-}
-
-} // namespace
-
 bool IsUtf8(std::string_view text) {
-    // A long text (a whole file) in one pass that takes many bytes at once.
-    constexpr std::size_t kLong = 4096;
-    if (text.size() >= kLong) {
-        return IsUtf8InOnePass(text);
-    }
     // The well-formed sequences of the Unicode standard (its table 3-7), the same that
-    // NextCharacter reads as one character, checked here without decoding them.
+    // NextCharacter reads as one character, checked here without decoding them. One walk for a
+    // line and a whole file alike: passing plain ASCII over eight bytes at a time and branching
+    // on the rest is about as fast as a branch-free pass over every byte on a whole file, and
+    // several times faster on a line.
     const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const auto continues = [&at](std::size_t i, unsigned low, unsigned high) {
         return at(i) >= low && at(i) <= high;
@@ -170,9 +152,7 @@ bool IsAscii(std::string_view text) {
     std::size_t i = 0;
     // Eight bytes at a time: none of them has its high bit set.
     for (; i + 8 <= text.size(); i += 8) {
-        unsigned long long word = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        if ((word & 0x8080808080808080ULL) != 0) {
+        if ((Word(text.data() + i) & 0x8080808080808080ULL) != 0) {
             return false;
         }
     }
@@ -194,6 +174,13 @@ std::size_t CountCharacters(std::string_view text) {
     return count;
 }
 
+bool MoreCharactersThan(std::string_view text, std::size_t count) {
+    if (text.size() <= count) {
+        return false;
+    }
+    return text.size() > 4 * count || CountCharacters(text) > count;
+}
+
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     if (count >= text.size()) {
         return text;
@@ -206,49 +193,17 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }
 
 void AppendUtf8(std::string& out, char32_t character) {
-    if (character < 0x80) {
-        out.push_back(static_cast<char>(character));
-    } else if (character < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (character >> 6)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else if (character < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (character >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (character >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    }
+    const Utf8Bytes encoded = EncodeUtf8(character);
+    out.append(encoded.bytes.data(), encoded.size);
 }
 
 namespace {
 
-// The UTF-8 bytes of every Windows-1252 byte, padded to four so that they can be stored whole.
-struct Cp1252InUtf8 {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
-};
-
-constexpr std::array<Cp1252InUtf8, 256> kCp1252InUtf8 = [] {
-    std::array<Cp1252InUtf8, 256> table{};
+// The UTF-8 bytes of every Windows-1252 byte.
+constexpr std::array<Utf8Bytes, 256> kCp1252InUtf8 = [] {
+    std::array<Utf8Bytes, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
-        const char32_t character = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
-        Cp1252InUtf8& entry = table[byte];
-        if (character < 0x80) {
-            entry.bytes = {static_cast<char>(character), 0, 0, 0};
-            entry.size = 1;
-        } else if (character < 0x800) {
-            entry.bytes = {static_cast<char>(0xC0 | (character >> 6)),
-                           static_cast<char>(0x80 | (character & 0x3F)), 0, 0};
-            entry.size = 2;
-        } else {
-            entry.bytes = {static_cast<char>(0xE0 | (character >> 12)),
-                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (character & 0x3F)), 0};
-            entry.size = 3;
-        }
+        table[byte] = EncodeUtf8(Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
     }
     return table;
 }();
@@ -265,7 +220,7 @@ char* PutUtf8FromCp1252(std::string_view bytes, char* to) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     const auto putOne = [&to](char byte) {
-        const Cp1252InUtf8& encoded = kCp1252InUtf8[static_cast<unsigned char>(byte)];
+        const Utf8Bytes& encoded = kCp1252InUtf8[static_cast<unsigned char>(byte)];
         std::memcpy(to, encoded.bytes.data(), encoded.bytes.size());
         to += encoded.size;
     };
@@ -321,10 +276,9 @@ std::optional<std::string> Cp1252FromUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t start = pos;
-        const char32_t character = NextCharacter(text, pos);
-        const int byte = CodePointToCp1252(character);
-        if (byte < 0 || (character >= 0x80 && pos == start + 1)) {
+        // A byte that starts no character reads as U+DC80 up, which the code page does not hold.
+        const int byte = CodePointToCp1252(NextCharacter(text, pos));
+        if (byte < 0) {
             return std::nullopt;
         }
         out.push_back(static_cast<char>(static_cast<unsigned char>(byte)));

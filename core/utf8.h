@@ -26,6 +26,10 @@ bool IsAscii(std::string_view text);
 // The number of characters.
 std::size_t CountCharacters(std::string_view text);
 
+// Whether the text holds more than `count` characters; a character takes one to four bytes, so
+// most texts are told by their size alone.
+bool MoreCharactersThan(std::string_view text, std::size_t count);
+
 // The first `count` characters of the text (all of it when it is shorter); never ends inside a
 // character.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);

@@ -39,15 +39,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Records this long or shorter are not written back by a save.
 constexpr std::size_t kLongestDroppedRecord = 2;
 
-// Whether the text holds `count` characters or fewer; a character takes one to four bytes, so
-// most texts are told by their size alone.
-bool HasAtMostCharacters(std::string_view text, std::size_t count) {
-    if (text.size() <= count) {
-        return true;
-    }
-    return text.size() <= 4 * count && CountCharacters(text) <= count;
-}
-
 // The encoding of a file's bytes, and whether they are plain ASCII (the same in every encoding).
 struct Sniffed {
     RegisterEncoding encoding = RegisterEncoding::kWindows1252;
@@ -170,7 +161,7 @@ FileText TextOf(std::string_view contents) {
 // character.
 bool LineHasAtMostCharacters(const FileText& text, std::string_view line, std::size_t count) {
     return text.encoding == RegisterEncoding::kWindows1252 ? line.size() <= count
-                                                           : HasAtMostCharacters(line, count);
+                                                           : !MoreCharactersThan(line, count);
 }
 
 // Whether a record may hold a line break or a control character, by MayNeedCleaningByte. Most
@@ -290,7 +281,7 @@ std::string ComposeRegisterText(const RegisterLists& lists, bool reducedRecords)
         const std::string& record = lists.Record(i);
         std::string reduced = reducedRecords ? ReducedRecord(record) : std::string();
         std::string_view line = reducedRecords ? std::string_view(reduced) : record;
-        if (HasAtMostCharacters(line, kLongestDroppedRecord)) {
+        if (!MoreCharactersThan(line, kLongestDroppedRecord)) {
             continue;
         }
         text += kRecordPrefix;

@@ -80,16 +80,16 @@ std::optional<std::string> CheckPerson(std::string_view name, std::string_view d
     const int dayNumber = NumberOf(day);
     const int yearNumber = NumberOf(year);
     // Without a year the month lengths are those of a leap year.
-    constexpr int kLeapYear = 4;
-    const int lengthYear = HasYear(year) ? yearNumber : kLeapYear;
+    const std::optional<int> knownYear =
+        HasYear(year) ? std::optional<int>(yearNumber) : std::nullopt;
 
-    if (monthNumber == 2 && dayNumber == 29 && !IsLeapYear(lengthYear)) {
+    if (monthNumber == 2 && dayNumber == 29 && !DayExists(dayNumber, monthNumber, knownYear)) {
         const TextId why =
             yearNumber % 4 != 0 ? TextId::kNotLeapYear : TextId::kNotGregorianLeapYear;
         return FormatText(Text(why, language), {std::to_string(yearNumber)});
     }
     // Only the short months are tested; a day beyond 31 is the day field's own rule.
-    const int length = MonthLength(lengthYear, monthNumber);
+    const int length = MonthLength(knownYear, monthNumber);
     if (length < 31 && dayNumber > length) {
         return FormatText(Text(TextId::kNoSuchDay, language),
                           {std::to_string(dayNumber), std::to_string(monthNumber)});

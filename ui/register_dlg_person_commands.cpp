@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that add, change and remove one person.
 #include "core/record.h"
-#include "core/utf8.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
 #include "res/texts.h"
@@ -59,11 +58,6 @@ void SaySamePersonIsThere(platform::CDialog* owner, Language language) {
     platform::MessageBox(owner, Text(TextId::kSamePersonKept, language),
                          Text(TextId::kCaption, language),
                          platform::MB_OK | platform::MB_ICONWARNING);
-}
-
-// At a character's end, whatever script the name is in.
-std::string CutName(const std::string& name) {
-    return std::string(FirstCharacters(name, kMaxNameLength));
 }
 
 } // namespace

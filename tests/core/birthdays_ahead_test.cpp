@@ -5,6 +5,7 @@
 
 #include "core/display_line.h"
 #include "core/record.h"
+#include "tests/support/countdown_lines.h"
 #include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +17,20 @@
 namespace jubelio {
 namespace {
 
-Date NextDay(Date d) {
-    if (d.day < MonthLength(d.year, d.month)) {
-        return {d.year, d.month, d.day + 1};
-    }
-    return d.month < 12 ? Date{d.year, d.month + 1, 1} : Date{d.year + 1, 1, 1};
-}
-
 // Days from each day of `year` until the line congratulates, or until the day after one whose
 // line says "in 1 day", counted backwards over that year and the next.
 std::vector<int> DaysByTheLines(const std::string& record, int year) {
-    std::vector<std::string> lines;
-    for (Date d{year, 1, 1}; d.year <= year + 1; d = NextDay(d)) {
-        lines.push_back(MakeDisplayLine(record, d, Language::kEnglish));
-    }
+    const std::vector<CountdownLine> lines =
+        CountdownLines(record, {year, 1, 1}, {year + 1, 12, 31});
     constexpr int kNever = 1000;
     std::vector<int> days(lines.size(), kNever);
     int next = kNever;
     for (std::size_t i = lines.size(); i-- > 0;) {
         next = std::min(next + 1, kNever);
-        if (lines[i].ends_with(" in  1 day ")) {
+        if (lines[i].oneDayLeft) {
             next = 1;
         }
-        if (lines[i].ends_with("CONGRATULATIONS!") ||
-            (i > 0 && lines[i - 1].ends_with(" in  1 day "))) {
+        if (lines[i].congratulates || (i > 0 && lines[i - 1].oneDayLeft)) {
             next = 0;
         }
         days[i] = next;

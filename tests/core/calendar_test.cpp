@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace jubelio {
 namespace {
 
@@ -34,6 +36,26 @@ TEST(CalendarTest, MonthLengths) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MonthLength(c.year, c.month), c.length) << c.year << "-" << c.month;
+    }
+}
+
+// A date without a year is measured by a leap year; months and days outside their range do not
+// exist.
+TEST(CalendarTest, DaysExist) {
+    struct Case {
+        int day, month;
+        std::optional<int> year;
+        bool exists;
+    };
+    const Case cases[] = {
+        {29, 2, std::nullopt, true}, {30, 2, std::nullopt, false}, {29, 2, 1999, false},
+        {29, 2, 2000, true},         {29, 2, 1900, false},         {31, 4, std::nullopt, false},
+        {30, 4, 1999, true},         {31, 12, 1999, true},         {0, 1, 1999, false},
+        {32, 1, 1999, false},        {1, 0, 1999, false},          {1, 13, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DayExists(c.day, c.month, c.year), c.exists)
+            << c.day << "." << c.month << "." << c.year.value_or(-1);
     }
 }
 

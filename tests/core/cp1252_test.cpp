@@ -122,9 +122,14 @@ TEST(Cp1252Test, WellFormedUtf8EndsExactlyAtItsEdges) {
         {"\xE2(\xAC", false},
         {"\xC3\xA6\xA6", false},
     };
+    // The same after a whole file's worth of ASCII, and with one after them, so that a long text
+    // is judged by the same rule.
+    const std::string longAscii(4096, 'a');
     for (const Case& c : cases) {
         const std::string text = "Anna Berg " + std::string(c.bytes);
         EXPECT_EQ(IsUtf8(text), c.utf8) << text;
+        EXPECT_EQ(IsUtf8(longAscii + text), c.utf8) << text << " after 4096 bytes";
+        EXPECT_EQ(IsUtf8(longAscii + text + longAscii), c.utf8) << text << " between 4096 bytes";
     }
 }
 

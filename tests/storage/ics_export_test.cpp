@@ -5,6 +5,7 @@
 
 #include "core/cp1252.h"
 #include "core/display_line.h"
+#include "tests/support/countdown_lines.h"
 #include "tests/support/literal_order.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +20,18 @@ namespace {
 
 using Day = std::tuple<int, int, int>;
 
-Date NextDay(Date d) {
-    if (d.day < MonthLength(d.year, d.month)) {
-        return {d.year, d.month, d.day + 1};
-    }
-    return d.month < 12 ? Date{d.year, d.month + 1, 1} : Date{d.year + 1, 1, 1};
-}
-
 // The days of [first year, last year] on which the line congratulates, and the days after a
 // line that says "in 1 day".
 std::set<Day> CountdownDays(const std::string& record, int firstYear, int lastYear) {
     std::set<Day> days;
     bool oneDayLeft = false;
-    for (Date d{firstYear - 1, 12, 31}; d.year <= lastYear; d = NextDay(d)) {
-        const std::string line = MakeDisplayLine(record, d, Language::kEnglish);
-        if (d.year >= firstYear && (line.ends_with("CONGRATULATIONS!") || oneDayLeft)) {
+    for (const CountdownLine& line :
+         CountdownLines(record, {firstYear - 1, 12, 31}, {lastYear, 12, 31})) {
+        const Date d = line.day;
+        if (d.year >= firstYear && (line.congratulates || oneDayLeft)) {
             days.insert({d.year, d.month, d.day});
         }
-        oneDayLeft = line.ends_with(" in  1 day ");
+        oneDayLeft = line.oneDayLeft;
     }
     return days;
 }
