@@ -97,12 +97,54 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
     return character;
 }
 
+namespace {
+
+// The same test as IsUtf8's for a long text, in one pass without a branch that depends on the
+// bytes, so that the compiler can test many at once: every byte from 0x80 up is a lead byte
+// (0xC2 to 0xF4) or a continuation byte (0x80 to 0xBF), and the continuation bytes stand exactly
+// where the lead bytes before them call for them, with the second bytes that rule out overlong
+// forms, surrogates and code points past U+10FFFF, and no sequence cut off at the end.
+bool IsUtf8InOnePass(std::string_view text) {
+    // Bytes throughout (no wider numbers), so that the compiler takes sixteen at once.
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t size = text.size();
+    const auto bad = [](unsigned char p3, unsigned char p2, unsigned char p1, unsigned char b) {
+        const bool expected = (p1 >= 0xC0) | (p2 >= 0xE0) | (p3 >= 0xF0);
+        const bool continuation = (b & 0xC0u) == 0x80u;
+        return static_cast<unsigned char>(
+            (expected != continuation) | (b == 0xC0) | (b == 0xC1) | (b >= 0xF5) |
+            ((p1 == 0xE0) & (b < 0xA0)) | ((p1 == 0xED) & (b > 0x9F)) |
+            ((p1 == 0xF0) & (b < 0x90)) | ((p1 == 0xF4) & (b > 0x8F)));
+    };
+    unsigned char found = 0;
+    // The first three bytes have nothing before them.
+    for (std::size_t i = 0; i < 3 && i < size; ++i) {
+        found |= bad(i >= 3 ? at(i - 3) : 0, i >= 2 ? at(i - 2) : 0, i >= 1 ? at(i - 1) : 0, at(i));
+    }
+    // In pieces, so that a text that is not UTF-8 (a Windows-1252 file) is told early.
+    constexpr std::size_t kPiece = 4096;
+    for (std::size_t start = 3; start < size && found == 0; start += kPiece) {
+        const std::size_t end = std::min(size, start + kPiece);
+        for (std::size_t i = start; i < end; ++i) {
+            found |= bad(at(i - 3), at(i - 2), at(i - 1), at(i));
+        }
+    }
+    // Nothing after the last bytes continues a sequence they begin.
+    found |= bad(size >= 3 ? at(size - 3) : 0, size >= 2 ? at(size - 2) : 0,
+                 size >= 1 ? at(size - 1) : 0, 0);
+    return found == 0;
+}
+
+} // namespace
+
 bool IsUtf8(std::string_view text) {
+    // A long text (a whole file) in one pass that takes many bytes at once.
+    constexpr std::size_t kLong = 4096;
+    if (text.size() >= kLong) {
+        return IsUtf8InOnePass(text);
+    }
     // The well-formed sequences of the Unicode standard (its table 3-7), the same that
-    // NextCharacter reads as one character, checked here without decoding them. One walk for a
-    // line and a whole file alike: passing plain ASCII over eight bytes at a time and branching
-    // on the rest is about as fast as a branch-free pass over every byte on a whole file, and
-    // several times faster on a line.
+    // NextCharacter reads as one character, checked here without decoding them.
     const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const auto continues = [&at](std::size_t i, unsigned low, unsigned high) {
         return at(i) >= low && at(i) <= high;
